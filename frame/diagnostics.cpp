@@ -106,7 +106,7 @@ std::size_t format_i(int32_t v, int width, char* out) noexcept {
 
 Line& Line::text(std::string_view s) noexcept {
     const std::size_t n = std::min(s.size(), capacity - len_);
-    std::memcpy(buf_ + len_, s.data(), n);
+    if (n > 0) std::memcpy(buf_ + len_, s.data(), n);
     len_ += n;
     buf_[len_] = '\0';
     return *this;
@@ -139,7 +139,7 @@ void emit_blank() noexcept { emit_line({}); }
 void emit_line(std::string_view line) noexcept {
     char buf[Line::capacity + 1];
     const std::size_t n = std::min(line.size(), Line::capacity);
-    std::memcpy(buf, line.data(), n);
+    if (n > 0) std::memcpy(buf, line.data(), n);
     buf[n] = '\0';
     const Sink s = current_sink();
     if (s.fn) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -63,10 +65,25 @@ TEST(NumberLayout, IntegerFieldsAndSpaces) {
     EXPECT_EQ(std::string(Line{}.text("A").x(3).text("B").view()), "A   B");
 }
 
+// Compiles a German locale into a private directory when the machine has the
+// locale sources but no compiled comma-decimal locale.
+void make_private_comma_locale() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / "pipecorr-test-locales").string();
+    const std::string cmd = "mkdir -p " + dir + " && localedef -i de_DE -f UTF-8 " + dir +
+                            "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == 0) setenv("LOCPATH", dir.c_str(), 1);
+}
+
 TEST(NumberLayout, DoesNotDependOnTheLocale) {
     // A host may switch to a comma-decimal locale; the lines keep their points.
-    const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"};
+    const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
     std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) make_private_comma_locale();
+    std::setlocale(LC_ALL, saved.c_str());
     bool comma = false;
     for (const char* loc : candidates) {
         if (std::setlocale(LC_ALL, loc) && std::localeconv()->decimal_point[0] == ',') {
