@@ -56,10 +56,10 @@ void DRGROUPS(double D, double GM, double XG, double XL, double RHOG, double RHO
 // ending the call on a negative IERR), the hydrostatic gradient from the void
 // fraction and, in mist flow (REG 4) only, APGRAD, which may reduce GM and is
 // the only routine that stores ACCF.
-void DRGRAD(int32_t IPRINT, int32_t& IERR, int32_t REG, int32_t ICHOKE, double& GM, double RHOG,
-            double RHOL, double RHONS, double GG, double GL, double VISG, double VISL, double VM,
-            double VSG, double VSL, double SINT, double GRAV, double P, double SIGMA, double EPS,
-            double EPSMIN, double NLV, double NGV, double ND, double NL, double& VFRAC,
-            double& ACCF, double& PGF, double& PGH) noexcept;
+void DRGRAD(int32_t IPRINT, int32_t& IERR, double D, double& GM, double RHOG, double RHOL,
+            double RHONS, double GG, double GL, double VISG, double VISL, double VM, double VSG,
+            double VSL, double SINT, double GRAV, double P, double SIGMA, double EPS,
+            double EPSMIN, int32_t REG, int32_t ICHOKE, double NLV, double NGV, double ND,
+            double NL, double& VFRAC, double& ACCF, double& PGF, double& PGH) noexcept;
 
 }  // namespace pipecorr

@@ -88,6 +88,164 @@ PIPECORR_API void pipes2(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
 /* ===== end section: pipes2 ===== */
 
 /* ===== section: pipes6, pipes7, pipes8 (dr) ===== */
+/*
+ * Numbers of the Duns and Ros method used by pipes6, pipes7 and pipes8, all
+ * formed from the mass flux and the mass fractions (not from VSG, VSL), with
+ * F = (RHOL/(GRAV SIGMA))^0.25:
+ *   NGV = XG GM F / RHOG, NLV = XL GM F / RHOL        velocity numbers
+ *   ND  = D sqrt(RHOL GRAV / SIGMA)                    diameter number
+ *   NL  = VISL (GRAV / (RHOL SIGMA^3))^0.25            liquid viscosity number
+ * Bubble/slug boundary NGV = L1 + L2 NLV, with L1 = 1.99 below ND = 30, 1.01
+ * above ND = 62 and log-linear between; L2 = 1.1 above ND = 62, else
+ * max(0.2, 1.1 + 0.96 log10(ND/62)).
+ *
+ * Duns and Ros sub-models shared by pipes6 and pipes8 (transition, mist):
+ *  - Friction (IERR -5): RHOL, RHOG, VISL, VISG, VSG, VSL, D and SIGMA must
+ *    all be positive - both phases flow, upwards along the pipe. Mist flow
+ *    replaces the wall roughness by the film roughness Ef = k RHOG SIGMA /
+ *    (GG^2 D); Ef is limited to at most 0.5, the upper end of the method's
+ *    film-roughness range, so that the friction factor stays finite and
+ *    meaningful at small diameters, low gas density and viscous liquid.
+ *    EPSMIN still bounds it from below.
+ *  - Void fraction (IERR -20): the root below one of the slip relation; when
+ *    no root lies in (0, 1) the value found (0 without a real root) is still
+ *    stored in VFRAC.
+ *  - Mist acceleration: Ek = VM VSG RHONS / P; ACCF = 1 - Ek (the host divides
+ *    the sum of its static gradients by it). At Ek >= 1 the flow is choked and
+ *    ACCF = 1: with ICHOKE = 1 that is IERR -3; with any other ICHOKE the mass
+ *    flux GM is multiplied by 1/sqrt(Ek) and returned, IERR unchanged. The
+ *    other outputs stay as computed with the mass flux the call was given.
+ *
+ * A negative IERR on entry is kept; the call runs up to its first status test
+ * (after the friction, void-fraction or holdup model) and returns there.
+ */
+
+/*
+ * pipes6 - Duns and Ros correlation: four regimes on the Duns and Ros map,
+ * slip-chart void fraction, chart-corrected friction and, in mist flow, the
+ * accelerational factor.
+ *
+ *  1 IPRINT  int32   value  -          print flag (bit 0)
+ *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -19, -20)
+ *  3 D       double  value  m          inside diameter
+ *  4 GM      double* ref    kg/(m2.s)  total mass flux, in/out: reduced in choked
+ *                                      mist flow when ICHOKE != 1
+ *  5 XG      double  value  -          gas mass fraction
+ *  6 XL      double  value  -          liquid mass fraction
+ *  7 RHOG    double  value  kg/m3      gas density
+ *  8 RHOL    double  value  kg/m3      liquid density
+ *  9 RHONS   double  value  kg/m3      no-slip mixture density (mist acceleration)
+ * 10 GG      double  value  kg/(m2.s)  gas mass flux
+ * 11 GL      double  value  kg/(m2.s)  liquid mass flux
+ * 12 VISG    double  value  Pa.s       gas viscosity
+ * 13 VISL    double  value  Pa.s       liquid viscosity
+ * 14 VM      double  value  m/s        mixture velocity
+ * 15 VSG     double  value  m/s        gas superficial velocity
+ * 16 VSL     double  value  m/s        liquid superficial velocity
+ * 17 SINT    double  value  -          sine of the inclination above horizontal
+ * 18 GRAV    double  value  m/s2       gravitational acceleration
+ * 19 P       double  value  Pa         pressure (mist acceleration)
+ * 20 SIGMA   double  value  N/m        surface tension
+ * 21 EPS     double  value  -          relative roughness
+ * 22 EPSMIN  double  value  -          lower bound of the relative roughness
+ * 23 REG     int32*  ref    -          regime: 1 bubble, 2 slug, 3 transition,
+ *                                      4 mist, 0 none
+ * 24 VFRAC   double* ref    -          gas void fraction
+ * 25 ICHOKE  int32   value  -          choke mode: 1 = choking is an error,
+ *                                      other = reduce the mass flux
+ * 26 ACCF    double* ref    -          accelerational factor 1 - Ek, mist flow only
+ * 27 PGF     double* ref    Pa/m       frictional pressure gradient
+ * 28 PGH     double* ref    Pa/m       hydrostatic pressure gradient
+ *
+ * Regimes, first match: bubble 0 <= NGV <= B1 = L1 + L2 NLV; slug NGV <= B2 =
+ * 50 + 36 NLV; transition NGV <= B3 = 75 + 84 NLV^0.75; mist above B3. A value
+ * on a boundary belongs to the lower regime. Transition flow uses the slug
+ * void fraction and friction. No regime (a negative NGV): REG = 0 and
+ * IERR -19, nothing else stored. After a friction error (-5) only REG is
+ * stored; after a void-fraction error (-20) REG, PGF and VFRAC. ACCF keeps the
+ * caller's value outside mist flow.
+ */
+PIPECORR_API void pipes6(int32_t IPRINT, int32_t *IERR, double D, double *GM, double XG,
+                         double XL, double RHOG, double RHOL, double RHONS, double GG, double GL,
+                         double VISG, double VISL, double VM, double VSG, double VSL, double SINT,
+                         double GRAV, double P, double SIGMA, double EPS, double EPSMIN,
+                         int32_t *REG, double *VFRAC, int32_t ICHOKE, double *ACCF, double *PGF,
+                         double *PGH);
+
+/*
+ * pipes7 - Hagedorn and Brown correlation: liquid holdup from the Hagedorn and
+ * Brown charts (viscosity correction, holdup group, secondary factor), a
+ * mixture density not below the no-slip density, friction on a mixture
+ * Reynolds number with the viscosity weighted geometrically by the phase
+ * fractions, and no accelerational term.
+ *
+ *  1 IPRINT  int32   value  -          print flag (bit 0)
+ *  2 IERR    int32*  ref    -          status, in/out (-21)
+ *  3 D       double  value  m          inside diameter
+ *  4 GM      double  value  kg/(m2.s)  total mass flux
+ *  5 XG      double  value  -          gas mass fraction
+ *  6 XL      double  value  -          liquid mass fraction
+ *  7 (none)  double  value  -          accepted and not read
+ *  8 RHOG    double  value  kg/m3      gas density
+ *  9 RHOL    double  value  kg/m3      liquid density
+ * 10 RHONS   double  value  kg/m3      no-slip mixture density
+ * 11 VISG    double  value  Pa.s       gas viscosity
+ * 12 VISL    double  value  Pa.s       liquid viscosity
+ * 13 VM      double  value  m/s        mixture velocity
+ * 14 SINT    double  value  -          sine of the inclination above horizontal
+ * 15 GRAV    double  value  m/s2       gravitational acceleration
+ * 16 P       double  value  Pa         pressure
+ * 17 SIGMA   double  value  N/m        surface tension
+ * 18 EPS     double  value  -          relative roughness
+ * 19 EPSMIN  double  value  -          lower bound of the relative roughness
+ * 20 REG     int32*  ref    -          1 if the point lies in the Duns and Ros
+ *                                      bubble region (0 < NGV <= L1 + L2 NLV), else 0
+ * 21 VFRAC   double* ref    -          gas void fraction, limited to [0, 1]
+ * 22 PGF     double* ref    Pa/m       frictional pressure gradient
+ * 23 PGH     double* ref    Pa/m       hydrostatic pressure gradient
+ *
+ * The holdup model needs NGV, NLV, ND, NL and P all positive (so both phases
+ * flow); otherwise IERR becomes -21 whatever it held before - this one code
+ * overrides an earlier error - and only REG is stored. A void fraction outside
+ * [0, 1] is reported as a warning and limited. When the slip density falls
+ * below RHONS, the homogeneous density is used and VFRAC becomes the no-slip
+ * value (RHOL - RHONS)/(RHOL - RHOG), with a note.
+ */
+PIPECORR_API void pipes7(int32_t IPRINT, int32_t *IERR, double D, double GM, double XG,
+                         double XL, double UNUSED7, double RHOG, double RHOL, double RHONS,
+                         double VISG, double VISL, double VM, double SINT, double GRAV, double P,
+                         double SIGMA, double EPS, double EPSMIN, int32_t *REG, double *VFRAC,
+                         double *PGF, double *PGH);
+
+/*
+ * pipes8 - Orkiszewski correlation: Griffith bubble flow, Orkiszewski slug flow
+ * with the liquid distribution coefficient Gamma (oil-continuous form, SI
+ * units) and a bubble rise velocity from the Griffith-Wallis chart, and the
+ * Duns and Ros sub-models above for transition and mist flow (with the mist
+ * acceleration).
+ *
+ * Arguments: exactly those of pipes6 (positions 1 to 28, same passing, units
+ * and meaning); IERR codes -3, -5, -20, -22, -23.
+ *
+ * Regimes, first match: bubble when the Griffith-Wallis limit LB = max(0.13,
+ * 1.071 - 7.139 VM^2/(GRAV D)) exceeds the no-slip gas volume fraction VSG/VM
+ * (the published criterion compares volume fractions, so the gas mass fraction
+ * XG is not used here); slug when VSG/VM >= LB and NGV <= 50 + 36 NLV;
+ * transition up to NGV = 75 + 84 NLV^0.75; mist above. No regime: REG = 0,
+ * IERR -22, nothing else stored.
+ * Bubble flow (slip velocity 0.24 m/s): without a void fraction in (0, 1),
+ * IERR -23 with REG and VFRAC stored (0 without a real root), PGF and PGH not.
+ * Slug flow: Gamma has a lower limit at VM >= 3.05 m/s, applied up to three
+ * times (a warning when it still binds). VFRAC is stored only when the slug
+ * density lies within [RHOG, RHOL]; otherwise it keeps the caller's value
+ * while PGF and PGH are stored. ACCF is stored in mist flow only.
+ */
+PIPECORR_API void pipes8(int32_t IPRINT, int32_t *IERR, double D, double *GM, double XG,
+                         double XL, double RHOG, double RHOL, double RHONS, double GG, double GL,
+                         double VISG, double VISL, double VM, double VSG, double VSL, double SINT,
+                         double GRAV, double P, double SIGMA, double EPS, double EPSMIN,
+                         int32_t *REG, double *VFRAC, int32_t ICHOKE, double *ACCF, double *PGF,
+                         double *PGH);
 /* ===== end section: pipes6, pipes7, pipes8 ===== */
 
 /* ===== section: pipes1, pipes4, pipes9 (slip) ===== */
