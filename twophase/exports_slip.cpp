@@ -1,0 +1,23 @@
+// Export shims of the slip, no-slip and Aziz-Govier-Fogarasi correlations.
+#include "frame/frame.h"
+#include "pipecorr.h"
+#include "twophase/pipes1.h"
+#include "twophase/pipes4.h"
+
+extern "C" PIPECORR_API void pipes1(int32_t IPRINT, int32_t* IERR, double D, double GM, double XG,
+                                    double XL, double GL, double GG, double RHOG, double RHOL,
+                                    double RHOREF, double VISL, double VISG, double EPS,
+                                    double EPSMIN, double VSL, double VSG, double SINT, double GRAV,
+                                    int32_t* REG, double* VFRAC, double* PGF, double* PGH) {
+    pipecorr::pipes1(IPRINT, *IERR, D, GM, XG, XL, GL, GG, RHOG, RHOL, RHOREF, VISL, VISG, EPS,
+                     EPSMIN, VSL, VSG, SINT, GRAV, *REG, *VFRAC, *PGF, *PGH);
+}
+
+extern "C" PIPECORR_API void pipes4(int32_t IPRINT, int32_t* IERR, int32_t METHOD, double GM,
+                                    double XG, double XL, double D, double RHOG, double RHOL,
+                                    double EPS, double EPSMIN, double VISG, double VISL,
+                                    double SINT, double GRAV, int32_t* REG, double* RHOM,
+                                    double* VFRAC, double* PGF, double* PGH) {
+    pipecorr::pipes4(IPRINT, *IERR, METHOD, GM, XG, XL, D, RHOG, RHOL, EPS, EPSMIN, VISG, VISL,
+                     SINT, GRAV, *REG, *RHOM, *VFRAC, *PGF, *PGH);
+}
