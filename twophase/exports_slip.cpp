@@ -3,6 +3,7 @@
 #include "pipecorr.h"
 #include "twophase/pipes1.h"
 #include "twophase/pipes4.h"
+#include "twophase/pipes9.h"
 
 extern "C" PIPECORR_API void pipes1(int32_t IPRINT, int32_t* IERR, double D, double GM, double XG,
                                     double XL, double GL, double GG, double RHOG, double RHOL,
@@ -20,4 +21,15 @@ extern "C" PIPECORR_API void pipes4(int32_t IPRINT, int32_t* IERR, int32_t METHO
                                     double* VFRAC, double* PGF, double* PGH) {
     pipecorr::pipes4(IPRINT, *IERR, METHOD, GM, XG, XL, D, RHOG, RHOL, EPS, EPSMIN, VISG, VISL,
                      SINT, GRAV, *REG, *RHOM, *VFRAC, *PGF, *PGH);
+}
+
+extern "C" PIPECORR_API void pipes9(int32_t IPRINT, int32_t* IERR, double D, double* GM, double XG,
+                                    double XL, double RHOG, double RHOL, double RHONS, double GG,
+                                    double GL, double VISG, double VISL, double VM, double VSG,
+                                    double VSL, double SINT, double GRAV, double P, double SIGMA,
+                                    double EPS, double EPSMIN, int32_t* REG, double* VFRAC,
+                                    int32_t ICHOKE, double* ACCF, double* PGF, double* PGH) {
+    pipecorr::pipes9(IPRINT, *IERR, D, *GM, XG, XL, RHOG, RHOL, RHONS, GG, GL, VISG, VISL, VM, VSG,
+                     VSL, SINT, GRAV, P, SIGMA, EPS, EPSMIN, *REG, *VFRAC, ICHOKE, *ACCF, *PGF,
+                     *PGH);
 }

@@ -344,6 +344,79 @@ PIPECORR_API void pipes4(int32_t IPRINT, int32_t *IERR, int32_t METHOD, double G
                          double XL, double D, double RHOG, double RHOL, double EPS,
                          double EPSMIN, double VISG, double VISL, double SINT, double GRAV,
                          int32_t *REG, double *RHOM, double *VFRAC, double *PGF, double *PGH);
+
+/*
+ * pipes9 - Aziz, Govier and Fogarasi correlation: flow pattern from the
+ * Govier-Aziz map, drift-flux void fraction in bubble and slug flow, the Duns
+ * and Ros sub-models (described with pipes6) in mist flow, and an
+ * interpolation between the two in the transition band. Arguments as pipes6:
+ *
+ *  1 IPRINT  int32   value  -          print flag (bit 0)
+ *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -20, -24, -25,
+ *                                      -26, -27)
+ *  3 D       double  value  m          inside diameter
+ *  4 GM      double* ref    kg/(m2.s)  total mass flux, in/out: reduced in choked
+ *                                      mist flow when ICHOKE != 1
+ *  5 XG      double  value  -          gas mass fraction
+ *  6 XL      double  value  -          liquid mass fraction
+ *  7 RHOG    double  value  kg/m3      gas density
+ *  8 RHOL    double  value  kg/m3      liquid density
+ *  9 RHONS   double  value  kg/m3      no-slip mixture density (mist acceleration)
+ * 10 GG      double  value  kg/(m2.s)  gas mass flux
+ * 11 GL      double  value  kg/(m2.s)  liquid mass flux
+ * 12 VISG    double  value  Pa.s       gas viscosity
+ * 13 VISL    double  value  Pa.s       liquid viscosity
+ * 14 VM      double  value  m/s        mixture velocity
+ * 15 VSG     double  value  m/s        gas superficial velocity
+ * 16 VSL     double  value  m/s        liquid superficial velocity
+ * 17 SINT    double  value  -          sine of the inclination above horizontal
+ * 18 GRAV    double  value  m/s2       gravitational acceleration
+ * 19 P       double  value  Pa         pressure (mist acceleration)
+ * 20 SIGMA   double  value  N/m        surface tension
+ * 21 EPS     double  value  -          relative roughness
+ * 22 EPSMIN  double  value  -          lower bound of the relative roughness
+ * 23 REG     int32*  ref    -          regime: 1 bubble, 2 slug, 3 transition,
+ *                                      4 mist, 0 none
+ * 24 VFRAC   double* ref    -          gas void fraction
+ * 25 ICHOKE  int32   value  -          choke mode: 1 = choking is an error,
+ *                                      other = reduce the mass flux
+ * 26 ACCF    double* ref    -          accelerational factor 1 - Ek, mist flow only
+ * 27 PGF     double* ref    Pa/m       frictional pressure gradient
+ * 28 PGH     double* ref    Pa/m       hydrostatic pressure gradient
+ *
+ * Map coordinates (ft/s, corrected to air-water), with
+ * phi = (0.0727 RHOL/(998 SIGMA))^0.25: NX = 3.28084 VSG (RHOG/1.293)^(1/3)
+ * phi, NY = 3.28084 VSL phi. Boundaries N1 = 0.51 (100 NY)^0.172,
+ * N2 = 8.61 + NY/0.263, N3 = 70 (100 NY)^-0.152. Regimes, first match:
+ * bubble NX < N1; slug NX < N2 (NY < 4) or NX < 26.5 (NY >= 4); transition
+ * NX < N3 (NY < 4 only); mist above. Coordinates that are not numbers (for
+ * example from a negative density) match no regime: REG = 0, IERR -27,
+ * nothing else stored. REG is stored as soon as the regime is known.
+ *  - Bubble: VFRAC = VSG/(1.2 VM + 1.41 (GRAV SIGMA (RHOL-RHOG)/RHOL^2)^0.25),
+ *    friction of the mixture density with the liquid Reynolds number
+ *    RHOL VM D/VISL. VFRAC outside (0, 1), or not a number: IERR -24 with
+ *    REG and VFRAC stored.
+ *  - Slug: VFRAC = VSG/(1.2 VM + Vinf) with the Wallis Taylor-bubble velocity
+ *    Vinf, mixture friction as in bubble flow. A non-positive GRAV, D,
+ *    RHOL-RHOG, SIGMA, RHOL, RHOG, VSG, VM or VISL: IERR -25, only REG stored.
+ *    VFRAC outside (0, 1): IERR -26, REG and VFRAC stored.
+ *  - Transition: the slug gradients weighted by A = (N3 - NX)/(N3 - N2)
+ *    against the Duns and Ros slug-type friction and void fraction; VFRAC is
+ *    the Duns and Ros value. Each sub-model error ends the call; PGF and PGH
+ *    are then not stored.
+ *  - Mist: Duns and Ros friction, no-slip VFRAC = VSG/VM, and the
+ *    accelerational factor with the choke handling of pipes6.
+ * ACCF keeps the caller's value outside mist flow. A negative IERR on entry
+ * is kept; bubble and slug flow still store all their outputs, transition
+ * flow returns after the slug model (REG, VFRAC stored) and mist flow after
+ * the friction (REG, PGF stored).
+ */
+PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, double XG,
+                         double XL, double RHOG, double RHOL, double RHONS, double GG, double GL,
+                         double VISG, double VISL, double VM, double VSG, double VSL, double SINT,
+                         double GRAV, double P, double SIGMA, double EPS, double EPSMIN,
+                         int32_t *REG, double *VFRAC, int32_t ICHOKE, double *ACCF, double *PGF,
+                         double *PGH);
 /* ===== end section: pipes1, pipes4, pipes9 ===== */
 
 /* ===== section: pipes10 (p10) ===== */
