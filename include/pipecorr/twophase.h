@@ -420,6 +420,71 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
 /* ===== end section: pipes1, pipes4, pipes9 ===== */
 
 /* ===== section: pipes10 (p10) ===== */
+/*
+ * pipes10 - mechanistic correlation. The flow pattern follows the transition
+ * criteria of Taitel, Barnea and Dukler (bubble, dispersed bubble, slug, churn,
+ * annular); each pattern has its own hydrodynamic model: drift-flux bubble
+ * flow, homogeneous dispersed-bubble flow, a slug-unit model for slug and
+ * churn flow, a film/core model with Wallis entrainment for annular flow. No
+ * accelerational term.
+ *
+ *  1 IPRINT  int32  value  -          print flag (bit 0)
+ *  2 IERR    int32* ref    -          status, in/out (-28, -29, -30, -31)
+ *  3 D       double value  m          inside diameter
+ *  4 GM      double value  -          accepted and not read (the mass-flux position
+ *                                     of the sibling exports, so the arguments that
+ *                                     follow line up when a host passes it there)
+ *  5 RHOG    double value  kg/m3      gas density
+ *  6 RHOL    double value  kg/m3      liquid density
+ *  7 VISG    double value  Pa.s       gas viscosity
+ *  8 VISL    double value  Pa.s       liquid viscosity
+ *  9 VM      double value  m/s        mixture velocity
+ * 10 VSG     double value  m/s        gas superficial velocity
+ * 11 VSL     double value  m/s        liquid superficial velocity
+ * 12 SINT    double value  -          sine of the inclination above horizontal
+ * 13 GRAV    double value  m/s2       gravitational acceleration
+ * 14 SIGMA   double value  N/m        surface tension
+ * 15 EPS     double value  -          relative roughness
+ * 16 EPSMIN  double value  -          lower bound of the relative roughness
+ * 17 REG     int32*  ref   -          1 bubble, 2 dispersed bubble, 3 slug, 4 churn,
+ *                                     5 annular, 0 none
+ * 18 VFRAC   double* ref   -          gas void fraction; in annular flow the gas
+ *                                     fraction of the core
+ * 19 PGF     double* ref   Pa/m       frictional pressure gradient
+ * 20 PGH     double* ref   Pa/m       hydrostatic pressure gradient
+ *
+ * Errors (first error wins; with printing on, the last line of every call that
+ * leaves IERR negative is "PIPES10: IERR = " and the value):
+ *  -29  the dispersed-bubble boundary did not converge (for example a negative
+ *       VSG): nothing is stored.
+ *  -28  no flow pattern applies: only REG = 0 is stored.
+ *  -30  annular candidate with unacceptable input (negative superficial
+ *       velocity, non-positive property, |SINT| > 1, or EPS or EPSMIN not
+ *       strictly positive - also when the pattern would have been churn):
+ *       only REG = 0 is stored.
+ *  -31  the film-thickness iteration exceeded 100 passes: only REG = 0.
+ * A negative IERR on entry makes the call return right after the
+ * dispersed-bubble boundary, with nothing stored.
+ * With printing on, annular flow with a film holdup above 0.1 writes a warning
+ * line and continues.
+ *
+ * Numerical safeguards:
+ *  - The dispersed-bubble boundary counts only its Newton steps (at most 20)
+ *    against its limit; the doublings that walk the mixture velocity up from
+ *    a small VSG are bounded separately (64), so an almost-liquid point finds
+ *    its boundary.
+ *  - Dry gas in the annular range (VSL = 0) takes the film parameter XM = 0,
+ *    the limit as VSL -> 0: the film vanishes and PGF is the core friction.
+ *  - In slug and churn flow the Taylor-bubble void fraction starts at 0.5; it
+ *    keeps that value when the slug liquid is not slower than the bubble nose
+ *    (only with a downward superficial velocity), and the slug fraction and
+ *    gradients follow from it.
+ */
+PIPECORR_API void pipes10(int32_t IPRINT, int32_t *IERR, double D, double GM, double RHOG,
+                          double RHOL, double VISG, double VISL, double VM, double VSG,
+                          double VSL, double SINT, double GRAV, double SIGMA, double EPS,
+                          double EPSMIN, int32_t *REG, double *VFRAC, double *PGF,
+                          double *PGH);
 /* ===== end section: pipes10 ===== */
 
 PIPECORR_EXTERN_C_END
