@@ -1,0 +1,170 @@
+// Separated gas-liquid flow: a liquid film on the wall (stratified when it
+// wets at most 0.9 of the wall, annular above) under a gas core carrying
+// entrained droplets. The film velocity is found where the combined film and
+// core momentum balance vanishes.
+#include <algorithm>
+#include <cmath>
+
+#include "gasliquid/closures.h"
+
+namespace pipecorr {
+
+namespace {
+
+// Inputs and work values of one film calculation, with its outputs.
+struct Film {
+    const GowState& S;
+    double D, EPS, ANG, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA;
+    int32_t IOPT;
+    double FE, VSGR, sinA;
+    // Carried from one evaluation to the next.
+    double EPSI, FI;
+    // Outputs of the last evaluation.
+    PatCode& PAT;
+    int32_t& IPAT;
+    double& HLF;
+    double& VC;
+    double& SF;
+    double& SI;
+    double& DELTA;
+    double& WWF;
+    double& WWF0;
+    double& FF;
+    double HLC = 0.0, RHOC = 0.0, SC = 0.0, fC = 0.0;
+
+    // Momentum-balance residual at the film velocity VF (Pa/m); stores the
+    // film geometry, the pattern and the friction factors as it goes.
+    double FILMR(double VF) noexcept {
+        const double AREA = S.AREA;
+        HLF = (1.0 - FE) * VSL / VF;
+        if (HLF >= 1.0) HLF = 1.0 / HLF;
+        const double AF = HLF * AREA;
+        const double AC = (1.0 - HLF) * AREA;
+        VC = (VSG + FE * VSL) / (1.0 - HLF);
+        HLC = std::max(0.0, FE * VSL / VC);
+        RHOC = (RHOL * HLC + (1.0 - HLF - HLC) * RHOG) / (1.0 - HLF);
+
+        WWF0 = WETFR(HLF);
+        WWF = film_wetted_fraction(D, ANG, RHOL, RHOG, HLF, VF, VC, WWF0);
+        const bool annular = WWF > 0.9;
+        PAT = annular ? PAT_ANN : PAT_STR;
+        IPAT = annular ? IPAT_ANN : IPAT_STR;
+
+        SF = WWF * GOW_PI * D;
+        SC = GOW_PI * D * (1.0 - WWF);
+        const double ACD = D * D * (WWF * GOW_PI - std::sin(GOW_2PI * WWF) / 2.0) / 4.0;
+        SI = ((ACD - AF) * SF + std::sin(GOW_PI * WWF) * D * AF) / ACD;
+        if (annular) SI = std::max(D, SI);
+        const double DF = 4.0 * AF / (SF + SI);
+        const double DC = 4.0 * AC / (SI + SC);
+        DELTA = 2.0 * AF / (SF + SI);
+
+        const double ReF = std::fabs(RHOL * VF * DF / VISL);
+        const double ReC = std::fabs(RHOG * VC * DC / VISG);
+        FF = GFRIC(ReF, EPS);
+        fC = GFRIC(ReC, EPS);
+        const double fCD = GFRIC(ReC, DELTA / D);
+        FF = std::min(10.0, FF);
+
+        const double fIS = interfacial_strat(D, RHOL, RHOG, VISL, SIGMA, VF, ReC, fC, fCD, DELTA,
+                                             VSG, VSGR, IOPT, EPSI);
+        const double fIA = interfacial_ann(D, RHOL, RHOG, VISG, SIGMA, VC, VF, DELTA, FI, fCD);
+        FI = interfacial_blend(fIA, fIS, SF / DELTA, fC, 1.0);
+
+        // Film and core momentum balances with the pressure gradient eliminated.
+        const double dv = VC - VF;
+        return 0.5 * (SF * FF * RHOL * VF * VF / AF - fC * SC * RHOC * VC * VC / AC -
+                      SI * FI * RHOG * dv * std::fabs(dv) * (1.0 / AF + 1.0 / AC)) +
+               (RHOL - RHOC) * GOW_G * sinA;
+    }
+};
+
+constexpr int kScanPoints = 999;
+constexpr int kSecantPasses = 100;
+
+}  // namespace
+
+void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, double VSG,
+           double RHOL, double RHOG, double VISL, double VISG, double SIGMA, double P,
+           double& HL, double& FE, double& FF, double& FI, double& DPDX, double& DPF,
+           double& DPG, double& DPA, PatCode& PAT, int32_t& IPAT, double& HLF, double& VF,
+           double& VC, double& SF, double& SI, double& DELTA, double& WWF, double& WWF0,
+           int32_t& ITNO, int32_t IOPT) noexcept {
+    // Oliemans-type droplet entrainment, at most 0.9 of the liquid.
+    const double x = entrainment_group(D, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA);
+    FE = std::min(0.9, x / (1.0 + x));
+
+    Film m{S,    D,   EPS, ANG, VSL,  VSG,   RHOL, RHOG, VISL, VISG, SIGMA, IOPT,
+           FE,   5.0 * std::sqrt(1.2 / RHOG), sind(ANG), D / 7.0, 0.0142,
+           PAT,  IPAT, HLF, VC,  SF,   SI,    DELTA, WWF, WWF0, FF};
+
+    // Scan down from the upper film velocity U towards the film's superficial
+    // velocity for a sign change of the residual.
+    const double U = std::min(10.0, std::max(3.0, (4.0 - 3.0 * m.sinA) * (VSG + VSL)));
+    const double step = (U - VSL * (1.0 - FE)) / 1000.0;
+    VF = U;
+    const double R0 = m.FILMR(VF);
+    double Vprev = U, Rprev = R0;
+    double R = R0;
+    double Vbest = U, Rbest = std::fabs(R0);
+    bool bracketed = false;
+    for (int i = 1; i <= kScanPoints; ++i) {
+        VF = U - i * step;
+        R = m.FILMR(VF);
+        if (Rprev * R < 0.0) {
+            bracketed = true;
+            break;
+        }
+        if (std::fabs(R) < Rbest) {
+            Vbest = VF;
+            Rbest = std::fabs(R);
+        }
+        Rprev = R + 1e-6;
+        Vprev = VF;
+    }
+
+    if (!bracketed) {
+        // No film solution below U: report the scan point closest to a
+        // balance, marked as not converged.
+        VF = Vbest;
+        m.FILMR(VF);
+        ITNO = kSecantPasses + 1;
+    } else {
+        double xa = Vprev, Ra = Rprev, xb = VF, Rb = R;
+        ITNO = 1;
+        for (;;) {
+            if (Rb == Ra) {
+                // The secant cannot move any more: keep the last evaluation,
+                // marked as not converged.
+                ITNO = kSecantPasses + 1;
+                break;
+            }
+            double xs = (Rb * xa - Ra * xb) / (Rb - Ra);
+            if (xs < 0.0) xs = 0.5 * std::min(xa, xb);
+            VF = xs;
+            R = m.FILMR(VF);
+            if (std::fabs(Ra) > std::fabs(Rb)) {
+                xa = xb;
+                Ra = Rb;
+            }
+            xb = xs;
+            Rb = R;
+            if (std::fabs(R) < 0.0005) break;
+            ++ITNO;
+            if (ITNO > kSecantPasses) break;
+        }
+    }
+
+    FI = m.FI;
+    const double AREA = S.AREA;
+    DPF = -(FF * SF * RHOL * VF * std::fabs(VF) + m.fC * m.SC * RHOG * VC * std::fabs(VC)) /
+          (2.0 * AREA);
+    DPG = -GOW_G * m.sinA * (RHOL * HLF + m.RHOC * (1.0 - HLF));
+    // Acceleration of the gas core; held below choking as in single-phase gas.
+    const double Ek = std::min(0.95, RHOG * VSG * VC / (P * (1.0 - HLF)));
+    DPDX = (DPF + DPG) / (1.0 - Ek);
+    DPA = DPDX - DPF - DPG;
+    HL = HLF + m.HLC;
+}
+
+}  // namespace pipecorr
