@@ -1,0 +1,644 @@
+"""The Library object: one method per export, results and errors."""
+
+import ctypes
+import dataclasses
+import enum
+import inspect
+import math
+import operator
+import threading
+
+from . import _loader
+from ._tables import (GOW_ARGS, HEAT_RECORDS, IERR_MEANINGS, MAP_RESULTS, MAPIN_FIELDS,
+                      TWO_PHASE)
+
+_INT_SENTINEL = -(2 ** 31)  # never a value any export stores
+_I32_MIN, _I32_MAX = -(2 ** 31), 2 ** 31 - 1
+
+
+class PipecorrError(Exception):
+    """A call failed: a negative IERR of a two-phase correlation, or a non-zero
+    result of a map export.
+
+    Attributes: ``export`` (the export called), ``code`` (IERR or the map
+    result), ``routine`` (the routine the code belongs to), ``meaning``,
+    ``lines`` (the diagnostic lines of the call, blank lines included) and
+    ``outputs`` (a dict of the outputs the library stored before it returned;
+    outputs it did not store are absent)."""
+
+    def __init__(self, export, code, meaning, routine=None, lines=(), outputs=None):
+        self.export = export
+        self.code = code
+        self.meaning = meaning
+        self.routine = routine
+        self.lines = tuple(lines)
+        self.outputs = dict(outputs or {})
+        who = "%s: " % routine if routine else ""
+        super().__init__("%s returned %d (%s%s)" % (export, code, who, meaning))
+
+
+class ExportMissing(NotImplementedError):
+    """The loaded library does not export this routine."""
+
+
+class GasLiquidPattern(enum.IntEnum):
+    """Gas-liquid pattern numbers (IPAT) of the three-phase model."""
+    NA = 0    # "N-A" not yet determined
+    LIQ = 1   # single-phase liquid
+    DB = 2    # "D-B" dispersed bubble
+    BUB = 3   # bubble
+    INT = 4   # intermittent (slug)
+    STR = 5   # stratified
+    ANN = 6   # annular
+    GAS = 7   # single-phase gas
+
+
+class OilWaterPattern(enum.IntEnum):
+    """Oil-water pattern numbers (IPATOW) of the three-phase model."""
+    SOW = 1   # stratified oil and water
+    OW = 5    # "O/W" oil dispersed in continuous water
+    WO = 6    # "W/O" water dispersed in continuous oil
+    EMU = 9   # emulsion of given viscosity
+
+
+# ---------------------------------------------------------------- results
+
+def _result_class(name, doc, fields, extra=()):
+    """A frozen dataclass whose docstring lists every field with its unit."""
+    spec = [(f, object) for f, _, _ in fields] + [(f, object) for f, _, _ in extra]
+    cls = dataclasses.make_dataclass(name, spec, frozen=True)
+    rows = ["    %-8s [%s] %s" % (f, u, m) for f, u, m in list(fields) + list(extra)]
+    cls.__doc__ = doc + "\n\nFields:\n" + "\n".join(rows)
+    cls.__module__ = "pipecorr"
+    cls.__qualname__ = name
+    return cls
+
+
+_DIAG_FIELDS = (
+    ("lines", "-", "diagnostic lines of the call (tuple of str, blank lines included)"),
+    ("warnings", "-", "the non-blank diagnostic lines: warnings and notes (tuple of str)"),
+)
+
+_RESULT_CLASSES = {}
+
+
+def _two_phase_result(export):
+    cls = _RESULT_CLASSES.get(export)
+    if cls is None:
+        doc, args = TWO_PHASE[export]
+        outs = [(n, u, m) for n, k, u, m in args if k in ("io", "oi", "od")]
+        cls = _RESULT_CLASSES[export] = _result_class(
+            export.capitalize() + "Result",
+            "Result of %s (%s). An output the library did not store is None." % (export, doc),
+            outs, _DIAG_FIELDS)
+    return cls
+
+
+# --------------------------------------------------------------- argument checks
+
+def _as_int32(name, value):
+    try:
+        v = operator.index(value)
+    except TypeError:
+        raise TypeError("%s must be an integer, not %s" % (name, type(value).__name__)) from None
+    if not _I32_MIN <= v <= _I32_MAX:
+        raise ValueError("%s = %d does not fit a 32-bit integer" % (name, v))
+    return v
+
+
+def _as_double(name, value):
+    try:
+        return float(value)
+    except (TypeError, ValueError):
+        raise TypeError("%s must be a real number, not %r" % (name, value)) from None
+
+
+def _signature(params):
+    return inspect.Signature([
+        inspect.Parameter(n, inspect.Parameter.KEYWORD_ONLY,
+                          default=d) for n, d in params])
+
+
+def _stored_double(v):
+    return None if math.isnan(v) else v
+
+
+def _stored_int(v):
+    return None if v == _INT_SENTINEL else v
+
+
+def _arrays_mode(arrays):
+    if arrays not in ("auto", "list", "numpy"):
+        raise ValueError("arrays must be 'auto', 'list' or 'numpy'")
+    if arrays == "list":
+        return None
+    try:
+        import numpy
+    except ImportError:
+        if arrays == "numpy":
+            raise
+        return None
+    return numpy
+
+
+def _vector(np, buf, n):
+    if np is None:
+        return list(buf[:n])
+    a = np.array(buf[:n], dtype=float)
+    a.setflags(write=False)
+    return a
+
+
+# ------------------------------------------------------------------ records
+
+class MAPIN(ctypes.Structure):
+    """The map's input record: 12 doubles then 9 int32, packed, 132 bytes."""
+    _pack_ = 4
+    _fields_ = [(n, ctypes.c_double if k == "d" else ctypes.c_int32)
+                for n, k, _, _ in MAPIN_FIELDS]
+
+
+class MAPDIM(ctypes.Structure):
+    """The map's size record."""
+    _fields_ = [("NX", ctypes.c_int32), ("NY", ctypes.c_int32),
+                ("NVALID", ctypes.c_int32), ("NCAP", ctypes.c_int32)]
+
+
+assert ctypes.sizeof(MAPIN) == 132 and MAPIN.MODE.offset == 128
+assert ctypes.sizeof(MAPDIM) == 16
+
+_MAP_PARAMS = [(n, 0.0 if k == "d" else 0) for n, k, _, _ in MAPIN_FIELDS if n != "MODE"]
+_MAP_REQUIRED = ("RHOL", "VISL", "RHOG", "VISG", "D", "THETA", "ROUGH")
+_MAP_PARAMS = [(n, inspect.Parameter.empty if n in _MAP_REQUIRED else d)
+               for n, d in _MAP_PARAMS]
+
+MapResult = _result_class(
+    "MapResult",
+    "Result of CALCMAPRESULTS: the grid axes and the stability value per cell "
+    "(positive exactly where slug flow can exist). STAB[j][k] (or STAB[j, k] as a "
+    "numpy array of shape (NX, NY)) belongs to VSLGRD[j] and VSGGRD[k].",
+    [("NX", "-", "number of liquid velocities"),
+     ("NY", "-", "number of gas velocities"),
+     ("VSLGRD", "m/s", "liquid superficial velocities of the grid"),
+     ("VSGGRD", "m/s", "gas superficial velocities of the grid"),
+     ("STAB", "Pa/m", "signed stability value per cell, liquid index first")])
+
+_CURVES = [("HFM", "-", "mean liquid holdup of the film zone"),
+           ("LSLUG", "m", "slug body length"),
+           ("LFILM", "m", "film zone length"),
+           ("VT", "m/s", "translational velocity of the slug front"),
+           ("FSLUG", "1/s", "slug frequency of the unit"),
+           ("DPUNIT", "Pa/m", "pressure gradient averaged over the slug unit"),
+           ("RLSLF", "-", "LSLUG / LFILM")]
+
+PointResult = _result_class(
+    "PointResult",
+    "Result of CALCPOINTRESULTS: the slug-unit curves at one operating point, "
+    "the first NVALID points (empty when slug flow cannot exist there).",
+    [("NX", "-", "grid size of the record's liquid axis"),
+     ("NY", "-", "grid size of the record's gas axis"),
+     ("NVALID", "-", "valid curve points, or 0 (no slug flow), -1 (film zone longer "
+                     "than the slug unit), -2 (liquid flow larger than the slug body carries)"),
+     ("NCAP", "-", "100, or 0 when slug flow cannot exist"),
+     ] + _CURVES + [
+     ("FSCOR", "1/s", "correlated slug frequency (None when not computed)"),
+     ("warnings", "-", "why no curve was returned (tuple of str)")])
+
+_NO_SLUG = {0: "no slug flow at this point",
+            -1: "film zone longer than the slug unit",
+            -2: "liquid flow larger than the slug body carries"}
+
+GowResult = _result_class(
+    "GowResult",
+    "Result of GOW_MOD_mp_gow, the three-phase gas-oil-water model. An output "
+    "the branch taken did not write is None.",
+    [(n, u, m) for n, k, u, m in GOW_ARGS if k in ("od", "oi", "io")])
+
+_H1_FIELDS = [("HIN", "W/(m2.K)", "tube-side coefficient on the host reference (HTRES 1)"),
+              ("NULAM", "-", "laminar / natural-convection Nusselt number (HTRES 2)"),
+              ("NUTURB", "-", "turbulent-branch Nusselt number (HTRES 3)"),
+              ("QF", "W/m2", "heat flux on the host reference (HTTMP 1)"),
+              ("TW", "K", "wall temperature (HTTMP 2)"),
+              ("VISW", "Pa.s", "viscosity at the final wall temperature (HTTMP 3)"),
+              ("INCONV", "-", "1 when 10 passes did not converge (HTSTA 1)")]
+_HB_FIELDS = [("HIN", "W/(m2.K)", "coefficient on the host reference (HTRES 1)"),
+              ("HNB", "W/(m2.K)", "nucleate-boiling part (HTRES 2)"),
+              ("HCB", "W/(m2.K)", "convective part (HTRES 3)"),
+              ("FM", "-", "boiling-range factor of the nucleate part (HTRES 4)"),
+              ("HM", "W/(m2.K)", "vapour-resistance coefficient (HTRES 5)"),
+              ("QF", "W/m2", "heat flux on the host reference (HTTMP 1)"),
+              ("TW", "K", "wall temperature (HTTMP 2)"),
+              ("INCONV", "-", "1 when 11 evaluations did not converge (HTSTA 1)"),
+              ("IMIX", "-", "code of the boiling-range correction (HTSTA 2)")]
+_HC_FIELDS = [("HIN", "W/(m2.K)", "overall condensing-side coefficient (HTRES 1)"),
+              ("HFILM", "W/(m2.K)", "film coefficient (HTRES 2)"),
+              ("HGRAV", "W/(m2.K)", "gravity part: stratified or falling film (HTRES 3)"),
+              ("HSHEAR", "W/(m2.K)", "shear part (HTRES 4)"),
+              ("HVS", "W/(m2.K)", "vapour-side coefficient (HTRES 5)"),
+              ("RMIS", "-", "HTRES 7"),
+              ("QF", "W/m2", "heat flux on the host reference (HTTMP 1)"),
+              ("TW", "K", "wall temperature (HTTMP 2)"),
+              ("TI", "K", "condensate-surface temperature (HTTMP 5)"),
+              ("ISETTLE", "-", "0 when the last pass settled, else 1 or 2 (HTSTA 1)"),
+              ("IVST", "-", "vapour-side status 0, 11, 12 or 13 (HTSTA 2)")]
+_RECORDS_OUT = [("HTTMP", "-", "the temperature record after the call (tuple)"),
+                ("HTRES", "-", "the result record (tuple of 10)"),
+                ("HTSTA", "-", "the status record (tuple of 10)"),
+                ("warnings", "-", "non-convergence and status notes (tuple of str)")]
+
+_HEAT = {
+    "h1tube": ("single-phase in-tube coefficient", _H1_FIELDS),
+    "hbtube": ("flow-boiling in-tube coefficient", _HB_FIELDS),
+    "hctube": ("condensation in-tube coefficient", _HC_FIELDS),
+}
+_HEAT_RESULTS = {
+    name: _result_class(name.capitalize() + "Result",
+                        "Result of %s (%s)." % (name, doc), fields + _RECORDS_OUT)
+    for name, (doc, fields) in _HEAT.items()
+}
+_HEAT_PICK = {  # field -> (record, 1-based position)
+    "HIN": ("HTRES", 1), "NULAM": ("HTRES", 2), "NUTURB": ("HTRES", 3),
+    "HNB": ("HTRES", 2), "HCB": ("HTRES", 3), "FM": ("HTRES", 4), "HM": ("HTRES", 5),
+    "HFILM": ("HTRES", 2), "HGRAV": ("HTRES", 3), "HSHEAR": ("HTRES", 4),
+    "HVS": ("HTRES", 5), "RMIS": ("HTRES", 7),
+    "QF": ("HTTMP", 1), "TW": ("HTTMP", 2), "VISW": ("HTTMP", 3), "TI": ("HTTMP", 5),
+    "INCONV": ("HTSTA", 1), "ISETTLE": ("HTSTA", 1), "IMIX": ("HTSTA", 2),
+    "IVST": ("HTSTA", 2),
+}
+_IVST = {11: "mass-transfer step not applicable",
+         12: "mass-transfer bisection did not converge in 30 steps",
+         13: "interface temperature not settled in 5 steps"}
+
+
+def _record(rec, value, length, kind, names):
+    """A ctypes array for a heat-transfer record from a sequence (positions 1,
+    2, ... in order) or a mapping (field names or 1-based positions)."""
+    ctype = ctypes.c_int32 if kind == "i" else ctypes.c_double
+    conv = _as_int32 if kind == "i" else _as_double
+    if value is None:
+        value = ()
+    if hasattr(value, "keys"):
+        items = []
+        for key, v in value.items():
+            if isinstance(key, str):
+                if key not in names:
+                    raise KeyError("%s has no field %r (named fields: %s)"
+                                   % (rec, key, ", ".join(sorted(names))))
+                pos = names[key]
+            else:
+                pos = operator.index(key)
+            items.append((pos, v))
+        n = max([length] + [p for p, _ in items])
+        buf = (ctype * n)()
+        for pos, v in items:
+            if pos < 1:
+                raise IndexError("%s positions start at 1" % rec)
+            buf[pos - 1] = conv("%s(%d)" % (rec, pos), v)
+        return buf
+    seq = list(value)
+    buf = (ctype * max(length, len(seq)))()
+    for i, v in enumerate(seq):
+        buf[i] = conv("%s(%d)" % (rec, i + 1), v)
+    return buf
+
+
+# ------------------------------------------------------------------ library
+
+class Library:
+    """One loaded libpipecorr. ``Library()`` searches: the PIPECORR_LIBRARY
+    environment variable, a copy next to this package, then the platform's
+    normal library search; ``Library(path)`` opens exactly that file.
+
+    Diagnostic lines of a call are captured onto its result (or its
+    PipecorrError) instead of being printed."""
+
+    def __init__(self, path=None):
+        self._dll, self.path = _loader.open_library(path)
+        self._channel = _loader.channel_for(self._dll)
+        self._fns = {}
+        self._lock = threading.Lock()
+
+    def __repr__(self):
+        return "pipecorr.Library(%r)" % self.path
+
+    def has(self, name):
+        """True when the library exports the routine ``name``."""
+        try:
+            getattr(self._dll, name)
+            return True
+        except AttributeError:
+            return False
+
+    def _fn(self, name, argtypes, restype=None):
+        fn = self._fns.get(name)
+        if fn is None:
+            with self._lock:
+                try:
+                    fn = getattr(self._dll, name)
+                except AttributeError:
+                    raise ExportMissing("%s does not export %s" % (self.path, name)) from None
+                fn.argtypes = argtypes
+                fn.restype = restype
+                self._fns[name] = fn
+        return fn
+
+    def _run(self, fn, args):
+        lines = self._channel.begin()
+        try:
+            rc = fn(*args)
+        finally:
+            self._channel.end()
+        return rc, lines
+
+    # Two-phase correlations ------------------------------------------------
+    def _two_phase(self, export, kw):
+        _, table = TWO_PHASE[export]
+        types = []
+        for _, kind, _, _ in table:
+            types.append({"flag": ctypes.c_int32, "i": ctypes.c_int32, "d": ctypes.c_double,
+                          "unused": ctypes.c_double}.get(kind)
+                         or ctypes.POINTER(ctypes.c_int32 if kind in ("ierr", "oi")
+                                           else ctypes.c_double))
+        fn = self._fn(export, types)
+        args, refs = [], {}
+        ierr = ctypes.c_int32(0)
+        for name, kind, _, _ in table:
+            if kind == "flag":
+                args.append(_as_int32(name, kw[name]))
+            elif kind == "ierr":
+                args.append(ctypes.byref(ierr))
+            elif kind == "i":
+                args.append(_as_int32(name, kw[name]))
+            elif kind == "d":
+                args.append(_as_double(name, kw[name]))
+            elif kind == "unused":
+                args.append(0.0)
+            elif kind == "io":
+                refs[name] = ctypes.c_double(_as_double(name, kw[name]))
+                args.append(ctypes.byref(refs[name]))
+            elif kind == "oi":
+                refs[name] = ctypes.c_int32(_INT_SENTINEL)
+                args.append(ctypes.byref(refs[name]))
+            else:
+                refs[name] = ctypes.c_double(math.nan)
+                args.append(ctypes.byref(refs[name]))
+        _, lines = self._run(fn, args)
+        outputs = {}
+        for name, ref in refs.items():
+            v = _stored_int(ref.value) if isinstance(ref, ctypes.c_int32) \
+                else _stored_double(ref.value)
+            outputs[name] = v
+        if ierr.value != 0:
+            routine, meaning = IERR_MEANINGS.get(ierr.value, (None, "unknown status"))
+            raise PipecorrError(export, ierr.value, meaning, routine, lines,
+                                {k: v for k, v in outputs.items() if v is not None})
+        return _two_phase_result(export)(
+            **outputs, lines=tuple(lines), warnings=tuple(l for l in lines if l.strip()))
+
+    # Three-phase model -----------------------------------------------------
+    def GOW_MOD_mp_gow(self, **kw):
+        types = []
+        for _, kind, _, _ in GOW_ARGS:
+            types.append({"d": ctypes.c_double, "i": ctypes.c_int32}.get(kind)
+                         or ctypes.POINTER(ctypes.c_int32 if kind == "oi" else ctypes.c_double))
+        fn = self._fn("GOW_MOD_mp_gow", types)
+        bound = _GOW_SIG.bind(**kw)
+        bound.apply_defaults()
+        kw = bound.arguments
+        args, refs = [], {}
+        for name, kind, _, _ in GOW_ARGS:
+            if kind == "d":
+                args.append(_as_double(name, kw[name]))
+            elif kind == "i":
+                args.append(_as_int32(name, kw[name]))
+            elif kind in ("io", "din"):
+                refs[name] = ctypes.c_double(_as_double(name, kw[name]))
+                args.append(ctypes.byref(refs[name]))
+            elif kind == "oi":
+                refs[name] = ctypes.c_int32(_INT_SENTINEL)
+                args.append(ctypes.byref(refs[name]))
+            else:
+                refs[name] = ctypes.c_double(math.nan)
+                args.append(ctypes.byref(refs[name]))
+        self._run(fn, args)
+        out = {}
+        for name, kind, _, _ in GOW_ARGS:
+            if kind in ("od", "io"):
+                out[name] = _stored_double(refs[name].value)
+            elif kind == "oi":
+                out[name] = _stored_int(refs[name].value)
+        return GowResult(**out)
+
+    # Flow-pattern map ------------------------------------------------------
+    def _mapin(self, kw, mode):
+        rec = MAPIN()
+        for name, kind, _, _ in MAPIN_FIELDS:
+            if name == "MODE":
+                rec.MODE = mode
+            elif kind == "d":
+                setattr(rec, name, _as_double(name, kw[name]))
+            else:
+                setattr(rec, name, _as_int32(name, kw[name]))
+        return rec
+
+    def _map_error(self, export, code, dim):
+        raise PipecorrError(export, code, MAP_RESULTS.get(code, "unknown result"),
+                            outputs={"NX": dim.NX, "NY": dim.NY, "NVALID": dim.NVALID,
+                                     "NCAP": dim.NCAP})
+
+    def CALCMAPRESULTS(self, arrays="auto", **kw):
+        np = _arrays_mode(arrays)
+        bound = _MAP_SIG.bind(**kw)
+        bound.apply_defaults()
+        rec = self._mapin(bound.arguments, 0)
+        pd, pi = ctypes.POINTER(ctypes.c_double), ctypes.POINTER(ctypes.c_int32)
+        fn = self._fn("CALCMAPRESULTS",
+                      [ctypes.POINTER(MAPIN), pi, pi, ctypes.POINTER(MAPDIM), pd, pd, pd],
+                      ctypes.c_int32)
+        # The grid size follows from the record; the library confirms it in
+        # MAPDIM, and a mismatch is answered with 10 and the true sizes.
+        nx = (rec.NDECL - 1) * rec.NPDEC + 1
+        ny = (rec.NDECG - 1) * rec.NPDEC + 1
+        if not (0 <= nx <= 10 ** 6 and 0 <= ny <= 10 ** 6 and nx * ny <= 5 * 10 ** 7):
+            nx = ny = 0
+        for _ in range(2):
+            dim = MAPDIM(0, 0, 0, 0)
+            vsl = (ctypes.c_double * max(nx, 1))()
+            vsg = (ctypes.c_double * max(ny, 1))()
+            stab = (ctypes.c_double * max(nx * ny, 1))()
+            rc, _ = self._run(fn, [ctypes.byref(rec), ctypes.byref(ctypes.c_int32(nx)),
+                                   ctypes.byref(ctypes.c_int32(ny)), ctypes.byref(dim),
+                                   vsl, vsg, stab])
+            if rc == 10 and (dim.NX, dim.NY) != (nx, ny) and dim.NX >= 0 and dim.NY >= 0:
+                nx, ny = dim.NX, dim.NY
+                continue
+            break
+        if rc != 0:
+            self._map_error("CALCMAPRESULTS", rc, dim)
+        if np is None:
+            grid = [[stab[j + k * nx] for k in range(ny)] for j in range(nx)]
+        else:
+            grid = np.array(stab[:nx * ny], dtype=float).reshape((nx, ny), order="F")
+            grid.setflags(write=False)
+        return MapResult(NX=nx, NY=ny, VSLGRD=_vector(np, vsl, nx), VSGGRD=_vector(np, vsg, ny),
+                         STAB=grid)
+
+    def CALCPOINTRESULTS(self, arrays="auto", **kw):
+        np = _arrays_mode(arrays)
+        bound = _MAP_SIG.bind(**kw)
+        bound.apply_defaults()
+        rec = self._mapin(bound.arguments, 1)
+        pd, pi = ctypes.POINTER(ctypes.c_double), ctypes.POINTER(ctypes.c_int32)
+        fn = self._fn("CALCPOINTRESULTS",
+                      [ctypes.POINTER(MAPIN), pi, ctypes.POINTER(MAPDIM)] + [pd] * 8,
+                      ctypes.c_int32)
+        npt = 100
+        dim = MAPDIM(0, 0, 0, 0)
+        curves = [(ctypes.c_double * npt)() for _ in _CURVES]
+        fscor = ctypes.c_double(math.nan)
+        rc, _ = self._run(fn, [ctypes.byref(rec), ctypes.byref(ctypes.c_int32(npt)),
+                               ctypes.byref(dim)] + curves + [ctypes.byref(fscor)])
+        if rc != 0:
+            self._map_error("CALCPOINTRESULTS", rc, dim)
+        n = max(dim.NVALID, 0) if dim.NCAP > 0 else 0
+        n = min(n, npt)
+        values = {c[0]: _vector(np, buf, n) for c, buf in zip(_CURVES, curves)}
+        notes = () if n > 0 else (_NO_SLUG.get(dim.NVALID, "no valid curve point"),)
+        return PointResult(NX=dim.NX, NY=dim.NY, NVALID=dim.NVALID, NCAP=dim.NCAP, **values,
+                           FSCOR=_stored_double(fscor.value) if dim.NCAP > 0 else None,
+                           warnings=notes)
+
+    # Heat transfer ---------------------------------------------------------
+    def _heat(self, export, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES):
+        given = {"HTOPT": HTOPT, "HTGEO": HTGEO, "HTFLO": HTFLO, "HTPRP": HTPRP,
+                 "HTTMP": HTTMP, "HTRES": HTRES, "HTSTA": None}
+        bufs = {}
+        for rec, (length, kind, names) in HEAT_RECORDS.items():
+            bufs[rec] = _record(rec, given[rec], length, kind, names)
+        pd, pi = ctypes.POINTER(ctypes.c_double), ctypes.POINTER(ctypes.c_int32)
+        fn = self._fn(export, [pi, pd, pd, pd, pd, pd, pi])
+        order = ("HTOPT", "HTGEO", "HTFLO", "HTPRP", "HTTMP", "HTRES", "HTSTA")
+        self._run(fn, [bufs[r] for r in order])
+        recs = {r: tuple(bufs[r]) for r in ("HTTMP", "HTRES", "HTSTA")}
+        _, fields = _HEAT[export]
+        out = {}
+        for f, _, _ in fields:
+            rec, pos = _HEAT_PICK[f]
+            out[f] = recs[rec][pos - 1]
+        notes = []
+        sta1, sta2 = recs["HTSTA"][0], recs["HTSTA"][1]
+        if export == "h1tube" and sta1 == 1:
+            notes.append("h1tube: iteration did not converge in 10 passes (INCONV = 1)")
+        elif export == "hbtube" and sta1 == 1:
+            notes.append("hbtube: 11 evaluations did not converge (INCONV = 1)")
+        elif export == "hctube":
+            if sta1 != 0:
+                notes.append("hctube: the last pass did not settle (HTSTA(1) = %d)" % sta1)
+            if sta2 in _IVST:
+                notes.append("hctube: vapour side: %s (IVST = %d)" % (_IVST[sta2], sta2))
+        return _HEAT_RESULTS[export](**out, **recs, warnings=tuple(notes))
+
+    def h1tube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None):
+        return self._heat("h1tube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES)
+
+    def hbtube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None):
+        return self._heat("hbtube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES)
+
+    def hctube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None):
+        return self._heat("hctube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES)
+
+
+_E = inspect.Parameter.empty
+
+
+def _two_phase_params(export):
+    _, table = TWO_PHASE[export]
+    params = []
+    for name, kind, _, _ in table:
+        if kind in ("d", "i", "io"):
+            params.append((name, _E))
+    params.append(("IPRINT", 1))
+    return params
+
+
+def _arg_doc(table, kinds):
+    return "\n".join("    %-7s [%s] %s" % (n, u, m) for n, k, u, m in table if k in kinds)
+
+
+def _make_two_phase(export):
+    doc, table = TWO_PHASE[export]
+    sig = _signature(_two_phase_params(export))
+
+    def method(self, **kw):
+        bound = sig.bind(**kw)
+        bound.apply_defaults()
+        return self._two_phase(export, bound.arguments)
+
+    method.__name__ = method.__qualname__ = export
+    method.__signature__ = inspect.Signature(
+        [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY)]
+        + list(sig.parameters.values()))
+    method.__doc__ = (
+        "%s: %s.\n\nKeyword arguments (SI units):\n%s\n    IPRINT  [-] print flag; "
+        "default 1: diagnostic lines are captured on the result, never printed\n\n"
+        "Returns %s. A negative IERR raises PipecorrError (code, meaning, lines, "
+        "stored outputs)." % (export, doc, _arg_doc(table, ("d", "i", "io")),
+                              _two_phase_result(export).__name__))
+    method.signature = sig
+    return method
+
+
+for _name in TWO_PHASE:
+    setattr(Library, _name, _make_two_phase(_name))
+
+_GOW_SIG = _signature(
+    [(n, _E) for n, k, _, _ in GOW_ARGS if k == "d"]
+    + [("IVISC", 0), ("VISEM", 0.0), ("OPT", 0.0)])
+Library.GOW_MOD_mp_gow.__signature__ = inspect.Signature(
+    [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY)]
+    + list(_GOW_SIG.parameters.values()))
+Library.GOW_MOD_mp_gow.__doc__ = (
+    "GOW_MOD_mp_gow: three-phase gas-oil-water model (g = 9.81 m/s2, angle in degrees).\n\n"
+    "Keyword arguments (SI units):\n%s\n\nReturns GowResult. Calls must not overlap in "
+    "time with other calls of this model." % _arg_doc(GOW_ARGS, ("d", "i", "io", "din")))
+
+_MAP_SIG = _signature(_MAP_PARAMS)
+_MAP_DOC = "\n".join("    %-6s [%s] %s" % (n, u, m) for n, _, u, m in MAPIN_FIELDS
+                     if n != "MODE")
+for _name, _what, _res in (
+        ("CALCMAPRESULTS", "stability value on a logarithmic grid of superficial velocities "
+                           "(VSL and VSG of the record are not used)", "MapResult"),
+        ("CALCPOINTRESULTS", "slug-unit curves at the record's (VSL, VSG)", "PointResult")):
+    _m = getattr(Library, _name)
+    _m.__signature__ = inspect.Signature(
+        [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY),
+         inspect.Parameter("arrays", inspect.Parameter.KEYWORD_ONLY, default="auto")]
+        + list(_MAP_SIG.parameters.values()))
+    _m.__doc__ = ("%s: %s.\n\nKeyword arguments (the fields of MAPIN; MODE is set by the "
+                  "binding):\n%s\n    arrays  'auto' (numpy arrays when numpy is importable), "
+                  "'list' or 'numpy'\n\nReturns %s; a non-zero result raises PipecorrError."
+                  % (_name, _what, _MAP_DOC, _res))
+
+_HEAT_DOC = (
+    "%s: %s.\n\nRecords, each a sequence (positions 1, 2, ... in order) or a mapping from "
+    "field names or 1-based positions to values; missing positions are 0:\n"
+    "    HTOPT  integers: IORNT, IBC, IFLD, IMTH, IVAP, IDSH\n"
+    "    HTGEO  NTUBE, D [m], ATUBE [m2], AIN, AOUT, XSTART [m], TLEN [m]\n"
+    "    HTFLO  W [kg/s], TOUT [K], HOUT [W/(m2.K)], HLO (4), HVAP (6), DPFR (10), SINCL (11)\n"
+    "    HTPRP  property record (liquid set 1-10, vapour/gas set 11-20, TB at 22, ...)\n"
+    "    HTTMP  QF [W/m2], TW [K], VISW [Pa.s], -, TI [K] (in and out)\n"
+    "    HTRES  starting estimates (position 1, and 2 for hctube); default none\n\n"
+    "Returns %s.")
+for _name, (_doc, _f) in _HEAT.items():
+    getattr(Library, _name).__doc__ = _HEAT_DOC % (_name, _doc,
+                                                   _HEAT_RESULTS[_name].__name__)
+
+
+def result_classes():
+    """Every result class, for the package namespace."""
+    return ([_two_phase_result(e) for e in TWO_PHASE] + [GowResult, MapResult, PointResult]
+            + list(_HEAT_RESULTS.values()))
+
+
+EXPORTS = tuple(TWO_PHASE) + ("GOW_MOD_mp_gow", "CALCMAPRESULTS", "CALCPOINTRESULTS",
+                              "h1tube", "hbtube", "hctube")
