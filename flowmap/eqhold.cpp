@@ -1,0 +1,188 @@
+// Two-fluid force balance, slug-front velocity and the equilibrium-holdup
+// solver of the slug-flow map.
+#include <algorithm>
+#include <cmath>
+
+#include "flowmap/pntmod.h"
+
+namespace pipecorr {
+
+MapFrictions map_frictions(const MapModel& m, double UL, double UG) noexcept {
+    const double ReL = m.RHOL * m.D * std::fabs(UL) / m.VISL;
+    const double ReG = m.RHOG * m.D * std::fabs(UG) / m.VISG;
+    // Interface: the denser phase's density over the larger viscosity.
+    const double Rei = std::max(m.RHOL, m.RHOG) * m.D * std::fabs(UG - UL) / std::max(m.VISL, m.VISG);
+    return {MAPFF(ReL, m.EPSD, m.IFRIC), MAPFF(ReG, m.EPSD, m.IFRIC), MAPFF(Rei, m.EPSD, m.IFRIC)};
+}
+
+double force_balance(const MapModel& m, double HSUM, double UL, double UG) noexcept {
+    const MapFrictions f = map_frictions(m, UL, UG);
+    const double dU = UG - UL;
+    return (m.RHOG - m.RHOL) * MAP_GRAV * m.SINT +
+           (2.0 / m.D) * (f.fG * m.RHOG * std::fabs(UG) * UG - f.fL * m.RHOL * std::fabs(UL) * UL +
+                          HSUM * f.fi * std::min(m.RHOL, m.RHOG) * std::fabs(dU) * dU);
+}
+
+double front_velocity(const MapModel& m, double HF, double HLS, double VM, double CIN) noexcept {
+    // A film as full as the slug body moves with it.
+    if (HF >= HLS) return VM;
+    const double sgd = std::sqrt(MAP_GRAV * m.D);
+    switch (m.IVT) {
+        case 0:
+            // Froude-number rule: drift of a long bubble at low Froude number,
+            // the turbulent distribution coefficient 1.2 above 3.5.
+            if (VM / sgd <= 3.5)
+                return (1.05 + 0.15 * m.SINT * m.SINT) * VM + sgd * (0.35 * m.SINT + 0.54 * m.COST);
+            return 1.2 * VM + 0.35 * sgd * m.SINT;
+        case 1:
+            return m.C0 * VM + m.VD;
+        case 2: {
+            // Film level from the holdup by the explicit approximation of the
+            // circular-segment geometry.
+            double hL;
+            if (HF <= 0.0) {
+                hL = 0.0;
+            } else if (HF >= 1.0) {
+                hL = m.D;
+            } else {
+                const double q = HF * (1.0 - HF);
+                hL = 0.5 * m.D *
+                     (1.0 - std::cos(1.570796327 + (HF - 0.5) * (3.141592654 + 1.58689 * q -
+                                                                 3.10503 * std::pow(q, 1.0 / 3.0))));
+            }
+            const double den = HLS - HF * HF * (1.0 + HLS * (1.0 - HLS));
+            const double Lr = (HLS - HF * HF) / den;
+            const double arg = MAP_GRAV * m.D * m.COST * 2.0 * HF * HF * (HLS - hL / m.D) / den +
+                               Lr * (Lr - 1.0) * VM * VM;
+            // A film level above the slug-body holdup makes the argument negative
+            // at low mixture velocity: no drift then.
+            return Lr * VM + std::sqrt(std::max(arg, 0.0));
+        }
+        default:
+            return CIN;
+    }
+}
+
+namespace {
+
+// Starting ends t = -1, +1 of the transformed holdup and their common H(1 - H).
+constexpr double HHG_START = 0.10499358540350653;
+
+double holdup_of(double t) noexcept { return (1.0 - std::tanh(t)) / 2.0; }
+
+// One solve's working state: the last evaluated holdup, velocities and frame
+// velocity, and the film-holdup estimate of the front-velocity model.
+struct Solve {
+    const MapModel& m;
+    int MODE;
+    double VM, VSL, VSG, HLS;
+    double Hf = 0.1;
+    double CF = 0.0;  // front velocity of the current film-holdup estimate
+    double H = 0.0, HG = 0.0, UL = 0.0, UG = 0.0, C = 0.0;
+
+    // Force balance at t; HHG > 0 replaces H(1 - H) in the celerity.
+    double eval(double t, double HHG = 0.0) noexcept {
+        const double h = holdup_of(t);
+        const double hg = 1.0 - h;
+        double ul, ug, c;
+        if (MODE == 1) {
+            ul = VSL / h;
+            ug = VSG / hg;
+            // Long-wave celerity of the two-fluid model: the density-weighted
+            // mean velocity plus the gravity-minus-inertia wave speed.
+            const double w = m.RHOL / h + m.RHOG / hg;
+            const double c0 = (m.RHOL * ul / h + m.RHOG * ug / hg) / w;
+            const double hhg = HHG > 0.0 ? HHG : h * hg;
+            const double du = ug - ul;
+            const double delta = m.A * MAP_GRAV * (m.RHOL - m.RHOG) * m.COST / (m.D * w) -
+                                 m.RHOL * m.RHOG * du * du / (hhg * w * w);
+            c = delta >= 0.0 ? c0 + std::sqrt(delta) : c0;
+        } else {
+            // Mass balances of liquid and gas relative to the front, with the
+            // slug body moving at the mixture velocity.
+            c = CF;
+            ul = c + HLS * (VM - c) / h;
+            ug = c + (1.0 - HLS) * (VM - c) / hg;
+        }
+        H = h;
+        HG = hg;
+        UL = ul;
+        UG = ug;
+        C = c;
+        return force_balance(m, h + hg, ul, ug);
+    }
+};
+
+bool too_thin(double t) noexcept {
+    const double h = holdup_of(t);
+    return h * (1.0 - h) < 1e-8;
+}
+
+}  // namespace
+
+void EQHOLD(const MapModel& m, int MODE, double VM, double VSL, double VSG, double HLS, double& H,
+            double& HG, double& UL, double& UG, double& C, bool& found) noexcept {
+    Solve s{m, MODE, VM, VSL, VSG, HLS};
+    s.C = C;
+    const double cin = C;
+    int counter = 1;
+    found = false;
+    for (int solve = 1;; ++solve) {
+        if (MODE == 2) s.CF = front_velocity(m, s.Hf, HLS, VM, cin);
+        double d = -1.0, c = 1.0;
+        double Fd = s.eval(d, HHG_START);
+        double Fc = s.eval(c, HHG_START);
+        found = true;
+        if (Fd * Fc > 0.0) {
+            // Expand both ends together; H(1 - H) < 1e-8 (first at t = -16)
+            // ends the search with the last end actually evaluated.
+            for (;;) {
+                d = 2.0 * d;
+                if (too_thin(d)) {
+                    found = false;
+                    break;
+                }
+                Fd = s.eval(d);
+                c = 2.0 * c;
+                if (too_thin(c)) {
+                    found = false;
+                    break;
+                }
+                Fc = s.eval(c);
+                if (counter >= 1000) {
+                    found = false;
+                    break;
+                }
+                ++counter;
+                if (!(Fc * Fd > 0.0)) break;
+            }
+        }
+        if (!found) break;
+        // Bisection on t against the sign at the d-end.
+        while (std::fabs(c - d) > 1e-8) {
+            const double p = (d + c) / 2.0;
+            const double Fp = s.eval(p);
+            if (Fp * Fd < 0.0)
+                c = p;
+            else
+                d = p;
+        }
+        // The film-level front velocity depends on the film holdup: damped
+        // substitution until the holdup reproduces its estimate.
+        if (MODE == 2 && m.IVT == 2) {
+            const double hnew = std::min(HLS, (s.Hf + s.H) / 2.0);
+            if (std::fabs(s.H - s.Hf) > 1e-8 && solve < EQHOLD_MAX_SOLVES) {
+                s.Hf = hnew;
+                continue;
+            }
+        }
+        break;
+    }
+    H = s.H;
+    HG = s.HG;
+    UL = s.UL;
+    UG = s.UG;
+    C = s.C;
+}
+
+}  // namespace pipecorr
