@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "frame/frame.h"
-#include "frame/spfric.h"
-#include "twophase/p2fric.h"
+#include "twophase/pipes2.h"
 
 namespace pipecorr {
 
@@ -51,17 +50,11 @@ void pipes1(int32_t IPRINT, int32_t& IERR, double D, double GM, double XG, doubl
             double GG, double RHOG, double RHOL, double RHOREF, double VISL, double VISG, double EPS,
             double EPSMIN, double VSL, double VSG, double SINT, double GRAV, int32_t& REG,
             double& VFRAC, double& PGF, double& PGH) noexcept {
-    REG = 0;  // no flow regimes in this correlation
-
-    // Gradients of each phase flowing alone in the pipe.
-    const double ReL = GL * D / VISL;
-    const double ReG = GG * D / VISG;
-    const double fL = SPFRIC(EPSMIN, EPS, ReL);
-    const double PGL = 2.0 * fL * GL * VSL / (-D);
-    const double fG = SPFRIC(EPSMIN, EPS, ReG);
-    const double PGG = 2.0 * fG * GG * VSG / (-D);
-
-    P2FRIC(IPRINT, GM, XG, RHOL, RHOG, RHOREF, VISG, VISL, D, EPS, PGG, PGL, PGF, IERR);
+    // The separated-flow correlation gives REG and the Chisholm friction; its
+    // homogeneous void fraction and hydrostatic gradient are replaced below.
+    double VFRACh = 0.0, PGHh = 0.0;
+    pipes2(IPRINT, IERR, D, GM, XG, XL, GL, GG, RHOG, RHOL, RHOREF, VISL, VISG, EPS, EPSMIN, VSL,
+           VSG, SINT, GRAV, REG, VFRACh, PGF, PGHh);
     if (IERR < 0) return;
 
     PVOID(IPRINT, GM, XG, XL, RHOL, RHOG, VISG, VISL, D, SINT, VFRAC, IERR);

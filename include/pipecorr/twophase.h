@@ -287,8 +287,9 @@ PIPECORR_API void pipes8(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  * exceeds the homogeneous value.
  * IERR -14 (as pipes2): only REG is stored. IERR -15 (non-positive
  * densities, viscosities or diameter, or |SINT| > 1): REG and PGF are
- * stored, VFRAC and PGH keep the caller's values. A negative IERR on entry:
- * REG and PGF are stored, then the call returns.
+ * stored, VFRAC and PGH keep the caller's values. A negative IERR on entry
+ * is kept: REG and PGF are stored (PGF only if the friction input is
+ * acceptable), then the call returns.
  * With printing on, a point outside the fitted range (D 0.009..0.216 m,
  * GM 11..9086 kg/(m2.s), property group 10^-3.77..10^-0.108) is reported as
  * "***PVOID WARNING: CORRELATION USED OUTSIDE TESTED RANGE"; the
