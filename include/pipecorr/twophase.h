@@ -335,8 +335,8 @@ PIPECORR_API void pipes1(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  * flux-diameter products) it is blended into the single-phase factor of the
  * mixture (viscosity VFRAC.VISG + (1-VFRAC).VISL), continuously at f = 20.
  * VFRAC, RHOM and REG are always stored. IERR -18 (RHOM, GM or D not
- * positive): PGF and PGH keep the caller's values. A negative IERR on entry:
- * PGF is stored, PGH is not.
+ * positive): PGF and PGH keep the caller's values. A negative IERR on entry
+ * is kept: PGF is stored (if the input is acceptable), PGH is not.
  * With printing on and outside the high-flux extension, a product above
  * 100 lb/(ft.s) is reported as "***PCFRIC WARNING: FLUX-DIAMETER PRODUCT
  * BEYOND RANGE OF CORRELATION"; IERR is unchanged.
