@@ -231,9 +231,9 @@ def annfb(D, RHOG, RHOL, VSG, VSL, VISG, VISL, SIGMA, GRAV, SINT, EPS, EPSMIN, s
     if VSL == 0.0:
         XM = 0.0            # dry gas: the limit of the film parameter
     elif ReF > 0.001:
-        XM = OFE * math.sqrt(FF * PGSL / (FSL * PGSC))
+        XM = OFE * sqrt_(FF * PGSL / (FSL * PGSC))
     else:
-        XM = 4.0 * math.sqrt(OFE * PGSL / (RESL * FSL * PGSC))
+        XM = 4.0 * sqrt_(OFE * PGSL / (RESL * FSL * PGSC))
     YM = GRAV * SINT * (RHOL - RHOC) / PGSC
     f = filmth(RHOG, RHOL, OFE, XM, YM, st)
     if st.ierr < 0:
