@@ -10,6 +10,8 @@ Modes:
                               name, the seven input records, then the three
                               records expected on return (TMP, RES, STA)
   tubeheat.py coverage N SEED print how often each branch was taken
+  tubeheat.py check-coverage N SEED...
+                              exit 1 if the cases of these seeds miss a branch
   tubeheat.py lib PATH N SEED call the shared library through ctypes and
                               compare (prints mismatches, exit 1 if any)
 
@@ -943,6 +945,16 @@ def case_h1(rng):
     S_(r["TMP"], 2, TW)
     S_(r["TMP"], 3, mu * math.exp(-0.02 * dT))
     S_(r["RES"], 1, rng.choice([0.0, rng.uniform(10, 5000)]))
+    if rng.random() < 0.15:
+        # Strong mixed convection with a given heat flux: the wall temperature
+        # and the coefficient are coupled, and some points do not settle.
+        S_(O, 1, rng.choice([-1, 0, 1]))
+        S_(O, 2, 1)
+        S_(O, 3, rng.choice([-2, -1, 1, 2]))
+        S_(O, 4, 1)
+        S_(PRP, 7, rng.uniform(1e-4, 3e-3))
+        S_(PRP, 17, rng.uniform(1e-3, 4e-3))
+        S_(r["TMP"], 1, rng.uniform(1e4, 5e4) * rng.choice([-1, 1]))
     return r
 
 
@@ -1023,7 +1035,7 @@ def case_hc(rng):
     mt = rng.choice([5e-7, lu(rng, 1e-4, 0.5), lu(rng, 1e-3, 0.5)])
     S_(r["FLO"], 1, mt * P(r["GEO"], 1))
     S_(r["FLO"], 2, TB - rng.choice([rng.uniform(2, 40), rng.uniform(2, 40), rng.uniform(-3, 2)]))
-    S_(r["FLO"], 3, rng.uniform(200, 2e4))
+    S_(r["FLO"], 3, rng.choice([0.0] + [rng.uniform(200, 2e4)] * 9))
     S_(r["FLO"], 6, rng.uniform(50, 2000))
     S_(r["FLO"], 10, rng.choice([0.0, -rng.uniform(0, 2000), rng.uniform(0, 2000)]))
     S_(r["FLO"], 11, rng.uniform(-1, 1))
@@ -1067,6 +1079,31 @@ def coverage(n, seed):
             run_case(fn, gen(rng))
     for k in sorted(HITS):
         print("%-28s %d" % (k, HITS[k]))
+
+
+# Branches the random points do not reach; the hand-made cases of the tests
+# cover them (the code 5 of the boiling-range correction needs a negative
+# boiling number, which the non-negative heat flux of the Shah family excludes).
+EXEMPT = {"hb.imix5", "hb.imix6", "vs.ivst12"}
+
+
+def check_coverage(n, seeds):
+    for seed in seeds:
+        rng = random.Random(seed)
+        for name, (gen, fn) in CASES.items():
+            for _ in range(n):
+                run_case(fn, gen(rng))
+    import re
+    src = open(__file__).read()
+    tags = set(re.findall(r'hit\("([^"%]+)"', src))
+    tags |= {"h1.stop.pass1", "h1.stop.pass2", "h1.stop.pass3",
+             "hc.settled.pass1", "hc.settled.pass2", "hc.settled.pass3"}
+    tags |= set(re.findall(r'"([a-z0-9]+\.[a-z0-9.<>=]+)" if', src))
+    tags |= set(re.findall(r'else "([a-z0-9]+\.[a-z0-9.<>=]+)"', src))
+    missing = sorted(t for t in tags - EXEMPT if t not in HITS)
+    for t in missing:
+        print("branch not reached:", t)
+    return 1 if missing else 0
 
 
 def same(a, b):
@@ -1115,6 +1152,8 @@ if __name__ == "__main__":
     elif mode == "coverage":
         coverage(int(sys.argv[2]) if len(sys.argv) > 2 else 2000,
                  int(sys.argv[3]) if len(sys.argv) > 3 else 1)
+    elif mode == "check-coverage":
+        sys.exit(check_coverage(int(sys.argv[2]), [int(v) for v in sys.argv[3:]]))
     elif mode == "lib":
         sys.exit(against_library(sys.argv[2], int(sys.argv[3]), int(sys.argv[4])))
     else:
