@@ -9,8 +9,16 @@ comparison also covers which outputs each path leaves untouched, and the
 diagnostic lines are compared through the library's line sink.
 
     python3 duns_ros.py --lib build/libpipecorr.so [--n 6000] [--seed 1]
+    python3 duns_ros.py --table [--n 6000] [--seed 1]
 
-Exit status 0 when every point agrees and every listed branch was reached.
+The second form writes the points and the transcription's results as a text
+table for the in-process comparison of the tests:
+    P <export> <IPRINT> <IERR on entry> <ICHOKE> <inputs in argument order>
+    R <IERR> <REG> <GM> <VFRAC> <ACCF> <PGF> <PGH>    ("-": left untouched)
+    L <line>                                         (one per diagnostic line)
+    E
+Exit status 0 when every point agrees (or the table is complete) and every
+listed branch was reached.
 """
 
 import argparse
@@ -645,32 +653,71 @@ def random_point(rng):
     return a
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--lib", required=True)
-    ap.add_argument("--n", type=int, default=6000)
-    ap.add_argument("--seed", type=int, default=1)
-    opt = ap.parse_args()
-    lib = load(opt.lib)
+def cases(opt):
+    """The random calls: (export, inputs, IPRINT, IERR on entry)."""
     rng = random.Random(opt.seed)
-    bad = 0
     for i in range(opt.n):
         a = random_point(rng)
         iprint = rng.choice([0, 1, 1, 3, 2])
         ierr0 = -1 if rng.random() < 0.08 else 0
         for name in ("pipes6", "pipes7", "pipes8"):
-            ref, ref_lines = call_ref(name, a, iprint, ierr0)
-            got, got_lines = call_lib(lib, name, a, iprint, ierr0)
-            if ierr0 < 0:
-                reach("entry_negative")
-            diffs = [k for k in ref if not same(ref[k], got[k])]
-            if diffs or not same_lines(ref_lines, got_lines):
-                bad += 1
-                if bad <= 15:
-                    print("MISMATCH %s point %d iprint %d ierr0 %d: %s" % (name, i, iprint, ierr0, diffs))
-                    print("  input", a)
-                    print("  ref  ", ref, ref_lines)
-                    print("  lib  ", got, got_lines)
+            yield i, name, a, iprint, ierr0
+
+
+def field(v, untouched):
+    return "-" if v == untouched else repr(float(v))
+
+
+def write_table(opt):
+    out = sys.stdout
+    for _, name, a, iprint, ierr0 in cases(opt):
+        ref, lines = call_ref(name, a, iprint, ierr0)
+        if ierr0 < 0:
+            reach("entry_negative")
+        keys = ARGS7 if name == "pipes7" else ARGS6
+        vals = [math.nan if k == "UNUSED" else a[k] for k in keys]
+        out.write("P %s %d %d %d %s\n" % (name, iprint, ierr0, a["ICHOKE"],
+                                          " ".join(repr(float(v)) for v in vals)))
+        out.write("R %d %s %s %s %s %s %s\n" % (
+            ref["IERR"], "-" if ref["REG"] == SENT_I else str(ref["REG"]),
+            repr(float(ref["GM"])), field(ref["VFRAC"], SENT_D), field(ref["ACCF"], SENT_D),
+            field(ref["PGF"], SENT_D), field(ref["PGH"], SENT_D)))
+        for line in lines:
+            out.write(("L " + line if line else "L") + "\n")
+        out.write("E\n")
+    missing = [b for b in REQUIRED if b not in BRANCHES]
+    if missing:
+        sys.stderr.write("branches not reached: " + ", ".join(missing) + "\n")
+        return 1
+    return 0
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--lib", help="shared library to compare with through ctypes")
+    ap.add_argument("--table", action="store_true", help="write the cases as a table")
+    ap.add_argument("--n", type=int, default=6000)
+    ap.add_argument("--seed", type=int, default=1)
+    opt = ap.parse_args()
+    if opt.table:
+        return write_table(opt)
+    if not opt.lib:
+        ap.error("--lib or --table is required")
+    lib = load(opt.lib)
+    bad = 0
+    for i, name, a, iprint, ierr0 in cases(opt):
+        ref, ref_lines = call_ref(name, a, iprint, ierr0)
+        got, got_lines = call_lib(lib, name, a, iprint, ierr0)
+        if ierr0 < 0:
+            reach("entry_negative")
+        diffs = [k for k in ref if not same(ref[k], got[k])]
+        if diffs or not same_lines(ref_lines, got_lines):
+            bad += 1
+            if bad <= 15:
+                print("MISMATCH %s point %d iprint %d ierr0 %d: %s" % (name, i, iprint, ierr0, diffs))
+                print("  input", a)
+                print("  ref  ", ref, ref_lines)
+                print("  lib  ", got, got_lines)
     missing = [b for b in REQUIRED if b not in BRANCHES]
     print("points %d, mismatches %d" % (opt.n, bad))
     print("branches: " + ", ".join("%s=%d" % kv for kv in sorted(BRANCHES.items())))
