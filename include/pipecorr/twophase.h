@@ -118,6 +118,16 @@ PIPECORR_API void pipes2(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  *
  * A negative IERR on entry is kept; the call runs up to its first status test
  * (after the friction, void-fraction or holdup model) and returns there.
+ * Models without a status of their own (the regime limits, the Orkiszewski
+ * bubble and slug flow, the bubble-rise solver) are not followed by one: with
+ * a negative IERR on entry pipes8 bubble and slug flow store all outputs.
+ *
+ * Numerical safeguards of pipes6, pipes7, pipes8:
+ *  - The mist-flow film roughness is limited to 0.5 (see above).
+ *  - A void-fraction root that is not a real number in (0, 1) - including an
+ *    undefined one - is reported as an error, never returned as a result.
+ *  - The bubble-rise iteration of pipes8 stops after 10 passes with its last
+ *    value; the lower limit of Gamma is applied at most three times.
  */
 
 /*
