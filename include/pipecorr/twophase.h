@@ -124,8 +124,9 @@ PIPECORR_API void pipes2(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  *
  * Numerical safeguards of pipes6, pipes7, pipes8:
  *  - The mist-flow film roughness is limited to 0.5 (see above).
- *  - A void-fraction root that is not a real number in (0, 1) - including an
- *    undefined one - is reported as an error, never returned as a result.
+ *  - A void-fraction root that is not a number in (0, 1) - an undefined one
+ *    included - sets the void-fraction error (IERR -20 or -23); the export
+ *    then stores no gradient computed from it.
  *  - The bubble-rise iteration of pipes8 stops after 10 passes with its last
  *    value; the lower limit of Gamma is applied at most three times.
  */
