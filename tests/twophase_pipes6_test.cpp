@@ -12,25 +12,15 @@ namespace {
 
 using pipecorr::test::DrOut;
 using pipecorr::test::DrPoint;
+using pipecorr::test::expect_rel;
 using pipecorr::test::kOutSentinel;
 using Lines = std::vector<std::string>;
-
-constexpr double kRel = 1e-10;
 
 DrOut run(const DrPoint& p, int32_t IPRINT = 1, int32_t IERR = 0) {
     return pipecorr::test::run_dr(&pipes6, p, IPRINT, IERR);
 }
 
-DrPoint point(double VSL, double VSG) {
-    DrPoint p;
-    p.VSL = VSL;
-    p.VSG = VSG;
-    return p;
-}
-
-void expect_rel(double got, double want, const std::string& what) {
-    EXPECT_NEAR(got, want, kRel * std::fabs(want)) << what;
-}
+DrPoint point(double VSL, double VSG) { return pipecorr::test::dr_point(VSL, VSG); }
 
 // Water-like liquid (RHOL 1000, SIGMA 0.07, VISL 1e-3), gas RHOG 50, D 0.1,
 // GRAV 9.81, vertical upflow. Groups: F = (1000/(9.81*0.07))^0.25 = 6.177436,

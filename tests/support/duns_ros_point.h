@@ -3,6 +3,8 @@
 // and the diagnostic lines collected.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,6 +57,19 @@ inline DrOut run_dr(DrExport fn, const DrPoint& p, int32_t IPRINT = 1, int32_t I
        &o.VFRAC, p.ICHOKE, &o.ACCF, &o.PGF, &o.PGH);
     o.lines = sink.lines();
     return o;
+}
+
+// The base point with the given superficial velocities.
+inline DrPoint dr_point(double VSL, double VSG) {
+    DrPoint p;
+    p.VSL = VSL;
+    p.VSG = VSG;
+    return p;
+}
+
+// Agreement to 1e-10 relative: the worked values carry more digits than that.
+inline void expect_rel(double got, double want, const std::string& what) {
+    EXPECT_NEAR(got, want, 1e-10 * std::fabs(want)) << what;
 }
 
 }  // namespace pipecorr::test
