@@ -5,6 +5,7 @@
 
 #include "frame/frame.h"
 #include "frame/spfric.h"
+#include "twophase/unit_step.h"
 
 namespace pipecorr {
 
@@ -69,14 +70,7 @@ void FILMTH(int32_t IPRINT, int32_t& IERR, double RHOG, double RHOL, double OFE,
             bisecting = true;  // bracketed: bisect from the next pass on
             continue;
         }
-        const double Hn = H - F / DF;
-        if (Hn <= 0.0) {
-            H *= 0.5;
-        } else if (Hn >= 1.0) {
-            H = 0.5 * (H + 1.0);
-        } else {
-            H = Hn;
-        }
+        H = step_inside_unit(H, H - F / DF);
     }
     if (H < 1e-6) {
         // Vanishing film: thin-film limits in terms of XM.

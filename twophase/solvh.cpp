@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "twophase/unit_step.h"
+
 namespace pipecorr {
 
 void SOLVH(int32_t /*IPRINT*/, double GRAV, double D, double VTB, double VLLS, double HGLS,
@@ -12,7 +14,7 @@ void SOLVH(int32_t /*IPRINT*/, double GRAV, double D, double VTB, double VLLS, d
     const double VC2 = 9.916 * std::sqrt(GRAV * D);
     HGTB = 0.5;
     for (int iter = 1; iter <= 30; ++iter) {
-        double H = HGTB;
+        const double H = HGTB;
         const double s = std::sqrt(1.0 - std::sqrt(H));
         const double VLTB2 = -VC2 * s;                // falling-film relation
         const double VLTB1 = VTB - VC1 / (1.0 - H);   // mass balance
@@ -24,16 +26,7 @@ void SOLVH(int32_t /*IPRINT*/, double GRAV, double D, double VTB, double VLLS, d
             return;
         }
         const double DFH = VTB + VC2 * s + (1.0 - H) * 0.25 * VC2 / (s * std::sqrt(H));
-        const double Hn = H - FH / DFH;
-        // Keep the iterate inside (0, 1).
-        if (Hn <= 0.0) {
-            H *= 0.5;
-        } else if (Hn >= 1.0) {
-            H = 0.5 * (H + 1.0);
-        } else {
-            H = Hn;
-        }
-        HGTB = H;
+        HGTB = step_inside_unit(H, H - FH / DFH);
     }
 }
 
