@@ -62,3 +62,36 @@ foreach(_t IN LISTS _pipecorr_py_tests)
     set_tests_properties(${_n} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
   endif()
 endforeach()
+
+# The Fortran binding: every export through the interface module, and the
+# example host whose unit 8 must match the lines worked out by hand. Without
+# gfortran these are skipped on a developer machine and fail in CI.
+include(${PROJECT_SOURCE_DIR}/cmake/fortran.cmake)
+get_property(_have_fortran GLOBAL PROPERTY PIPECORR_HAVE_FORTRAN)
+if(_have_fortran)
+  add_test(NAME fortran_exports COMMAND fortran_check_exports)
+  set_tests_properties(fortran_exports PROPERTIES FAIL_REGULAR_EXPRESSION "FAIL")
+  if(TARGET pipecorr_fortran_host)
+    add_test(NAME fortran_host_unit8
+      COMMAND ${CMAKE_COMMAND}
+        -DEXE=$<TARGET_FILE:pipecorr_fortran_host>
+        -DOUT=${CMAKE_CURRENT_BINARY_DIR}/fortran_host_unit8.txt
+        -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/fortran/expected_unit8.txt
+        -P ${PROJECT_SOURCE_DIR}/examples/fortran/compare_unit8.cmake)
+  endif()
+else()
+  add_test(NAME fortran_binding
+    COMMAND ${CMAKE_COMMAND} -DWHAT=gfortran -P ${CMAKE_CURRENT_SOURCE_DIR}/install/missing_tool.cmake)
+  set_tests_properties(fortran_binding PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
+endif()
+
+# The C host example: each family once, with a plausible line per family.
+if(TARGET pipecorr_c_host)
+  add_test(NAME c_host_example COMMAND pipecorr_c_host)
+  set_tests_properties(c_host_example PROPERTIES PASS_REGULAR_EXPRESSION
+    "pipes6 [^\n]*\n  regime [1-4], [^\n]*\nGOW_MOD_mp_gow [^\n]*\n  patterns [1-7] / [1-9],[^\n]*\nCALCMAPRESULTS [^\n]*\n  result 0, 16 x 16 cells[^\n]*\nh1tube [^\n]*\n  h = [1-9]")
+elseif(PIPECORR_BUILD_EXAMPLES)
+  get_property(_waits GLOBAL PROPERTY PIPECORR_C_HOST_MISSING)
+  add_test(NAME c_host_example COMMAND ${CMAKE_COMMAND} -E echo "SKIPPED: waits for ${_waits}")
+  set_tests_properties(c_host_example PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
+endif()

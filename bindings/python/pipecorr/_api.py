@@ -17,8 +17,8 @@ _I32_MIN, _I32_MAX = -(2 ** 31), 2 ** 31 - 1
 
 
 class PipecorrError(Exception):
-    """A call failed: a negative IERR of a two-phase correlation, or a non-zero
-    result of a map export.
+    """A call failed: a negative IERR of a two-phase correlation, a non-zero
+    result of a map export, or (code 0) input the three-phase model rejects.
 
     Attributes: ``export`` (the export called), ``code`` (IERR or the map
     result), ``routine`` (the routine the code belongs to), ``meaning``,
@@ -222,10 +222,10 @@ _H1_FIELDS = [("HIN", "W/(m2.K)", "tube-side coefficient on the host reference (
               ("VISW", "Pa.s", "viscosity at the final wall temperature (HTTMP 3)"),
               ("INCONV", "-", "1 when 10 passes did not converge (HTSTA 1)")]
 _HB_FIELDS = [("HIN", "W/(m2.K)", "coefficient on the host reference (HTRES 1)"),
-              ("HNB", "W/(m2.K)", "nucleate-boiling part (HTRES 2)"),
-              ("HCB", "W/(m2.K)", "convective part (HTRES 3)"),
-              ("FM", "-", "boiling-range factor of the nucleate part (HTRES 4)"),
-              ("HM", "W/(m2.K)", "vapour-resistance coefficient (HTRES 5)"),
+              ("HNUC", "W/(m2.K)", "nucleate-boiling part (HTRES 2)"),
+              ("HCONV", "W/(m2.K)", "convective part (HTRES 3)"),
+              ("FMIX", "-", "boiling-range factor of the nucleate part (HTRES 4)"),
+              ("HMIX", "W/(m2.K)", "vapour-resistance coefficient (HTRES 5)"),
               ("QF", "W/m2", "heat flux on the host reference (HTTMP 1)"),
               ("TW", "K", "wall temperature (HTTMP 2)"),
               ("INCONV", "-", "1 when 11 evaluations did not converge (HTSTA 1)"),
@@ -234,12 +234,13 @@ _HC_FIELDS = [("HIN", "W/(m2.K)", "overall condensing-side coefficient (HTRES 1)
               ("HFILM", "W/(m2.K)", "film coefficient (HTRES 2)"),
               ("HGRAV", "W/(m2.K)", "gravity part: stratified or falling film (HTRES 3)"),
               ("HSHEAR", "W/(m2.K)", "shear part (HTRES 4)"),
-              ("HVS", "W/(m2.K)", "vapour-side coefficient (HTRES 5)"),
-              ("RMIS", "-", "HTRES 7"),
+              ("HVAPS", "W/(m2.K)", "vapour-side coefficient (HTRES 5)"),
+              ("RMIS", "-", "mass-transfer heat-flux mismatch (HTRES 7)"),
               ("QF", "W/m2", "heat flux on the host reference (HTTMP 1)"),
               ("TW", "K", "wall temperature (HTTMP 2)"),
               ("TI", "K", "condensate-surface temperature (HTTMP 5)"),
-              ("ISETTLE", "-", "0 when the last pass settled, else 1 or 2 (HTSTA 1)"),
+              ("INCONV", "-", "0 when the last pass settled; 2 heat flux, 1 wall "
+                              "temperature still changing (HTSTA 1)"),
               ("IVST", "-", "vapour-side status 0, 11, 12 or 13 (HTSTA 2)")]
 _RECORDS_OUT = [("HTTMP", "-", "the temperature record after the call (tuple)"),
                 ("HTRES", "-", "the result record (tuple of 10)"),
@@ -258,11 +259,11 @@ _HEAT_RESULTS = {
 }
 _HEAT_PICK = {  # field -> (record, 1-based position)
     "HIN": ("HTRES", 1), "NULAM": ("HTRES", 2), "NUTURB": ("HTRES", 3),
-    "HNB": ("HTRES", 2), "HCB": ("HTRES", 3), "FM": ("HTRES", 4), "HM": ("HTRES", 5),
+    "HNUC": ("HTRES", 2), "HCONV": ("HTRES", 3), "FMIX": ("HTRES", 4), "HMIX": ("HTRES", 5),
     "HFILM": ("HTRES", 2), "HGRAV": ("HTRES", 3), "HSHEAR": ("HTRES", 4),
-    "HVS": ("HTRES", 5), "RMIS": ("HTRES", 7),
+    "HVAPS": ("HTRES", 5), "RMIS": ("HTRES", 7),
     "QF": ("HTTMP", 1), "TW": ("HTTMP", 2), "VISW": ("HTTMP", 3), "TI": ("HTTMP", 5),
-    "INCONV": ("HTSTA", 1), "ISETTLE": ("HTSTA", 1), "IMIX": ("HTSTA", 2),
+    "INCONV": ("HTSTA", 1), "IMIX": ("HTSTA", 2),
     "IVST": ("HTSTA", 2),
 }
 _IVST = {11: "mass-transfer step not applicable",
@@ -427,6 +428,11 @@ class Library:
                 out[name] = _stored_double(refs[name].value)
             elif kind == "oi":
                 out[name] = _stored_int(refs[name].value)
+        # A valid call always leaves an oil-water pattern; 0 (with NaN
+        # gradients) is the library's signal for input outside the model.
+        if out["IPATOW"] == 0:
+            raise PipecorrError("GOW_MOD_mp_gow", 0, "input outside the model's domain",
+                                outputs={k: v for k, v in out.items() if v is not None})
         return GowResult(**out)
 
     # Flow-pattern map ------------------------------------------------------
@@ -625,7 +631,9 @@ _HEAT_DOC = (
     "    HTOPT  integers: IORNT, IBC, IFLD, IMTH, IVAP, IDSH\n"
     "    HTGEO  NTUBE, D [m], ATUBE [m2], AIN, AOUT, XSTART [m], TLEN [m]\n"
     "    HTFLO  W [kg/s], TOUT [K], HOUT [W/(m2.K)], HLO (4), HVAP (6), DPFR (10), SINCL (11)\n"
-    "    HTPRP  property record (liquid set 1-10, vapour/gas set 11-20, TB at 22, ...)\n"
+    "    HTPRP  RHOL, CPL, VISL, KL, SIGMA, TVP, BETAL, HFG (1-8); RHOV, CPV, VISV, KV, CPX,\n"
+    "           -, BETAV, TBUB, TDEW, TVCODE (11-20); PSAT, TB, -, XQ, ZFAC, HFGM (21-26);\n"
+    "           DTV1, DTV2 (31, 32); YV, DYDT (41, 42); RMH (45)\n"
     "    HTTMP  QF [W/m2], TW [K], VISW [Pa.s], -, TI [K] (in and out)\n"
     "    HTRES  starting estimates (position 1, and 2 for hctube); default none\n\n"
     "Returns %s.")

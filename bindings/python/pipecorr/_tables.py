@@ -268,10 +268,13 @@ HEAT_RECORDS = {
                        "TLEN": 7}),
     "HTFLO": (11, "d", {"W": 1, "TOUT": 2, "HOUT": 3, "HLO": 4, "HVAP": 6, "DPFR": 10,
                         "SINCL": 11}),
-    "HTPRP": (45, "d", {"SIGMA": 5, "TVP": 6, "HFG": 8, "TBUB": 18, "TDEW": 19, "PSAT": 21,
-                        "TB": 22, "XQ": 24, "ZFAC": 25, "HFGM": 26, "YV": 41, "DYDT": 42,
-                        "RMH": 45}),
+    # Set 1 (positions 1-10) is the liquid, set 2 (11-20) the gas or vapour.
+    "HTPRP": (45, "d", {"RHOL": 1, "CPL": 2, "VISL": 3, "KL": 4, "SIGMA": 5, "TVP": 6,
+                        "BETAL": 7, "HFG": 8, "RHOV": 11, "CPV": 12, "VISV": 13, "KV": 14,
+                        "CPX": 15, "BETAV": 17, "TBUB": 18, "TDEW": 19, "TVCODE": 20,
+                        "PSAT": 21, "TB": 22, "XQ": 24, "ZFAC": 25, "HFGM": 26, "DTV1": 31,
+                        "DTV2": 32, "YV": 41, "DYDT": 42, "RMH": 45}),
     "HTTMP": (5, "d", {"QF": 1, "TW": 2, "VISW": 3, "TI": 5}),
-    "HTRES": (10, "d", {"HIN": 1}),
+    "HTRES": (10, "d", {"HIN": 1, "HFILM": 2}),
     "HTSTA": (10, "i", {"INCONV": 1}),
 }

@@ -1,0 +1,78 @@
+"""The slug-flow map through the Python binding: grid axes, the sign of the
+stability value against the point mode, lists and numpy arrays."""
+
+import math
+
+import pytest
+
+import pipecorr
+
+# Air and water in a horizontal 5 cm pipe.
+FLUID = dict(RHOL=1000.0, VISL=1e-3, RHOG=1.2, VISG=1.8e-5, D=0.05, THETA=0.0, ROUGH=1e-5)
+GRID = dict(FLUID, ISTL=1, ISTG=1, NDECL=4, NDECG=4, NPDEC=3)
+
+
+def test_grid_axes_are_integer_powers(lib, need):
+    need("CALCMAPRESULTS")
+    r = lib.CALCMAPRESULTS(arrays="list", **GRID)
+    # NX = NY = (4 - 1) * 3 + 1 = 10; values 0.01 * 10^(j/3), j = 0..9.
+    assert (r.NX, r.NY) == (10, 10)
+    expect = [0.01 * 10 ** (j / 3) for j in range(10)]
+    assert r.VSLGRD == pytest.approx(expect, rel=1e-14)
+    assert r.VSGGRD == pytest.approx(expect, rel=1e-14)
+    assert r.VSLGRD[0] == 0.01 and isinstance(r.STAB, list)
+    assert len(r.STAB) == 10 and all(len(row) == 10 for row in r.STAB)
+    assert all(math.isfinite(v) for row in r.STAB for v in row)
+
+
+def test_single_decade_and_zero_points_per_decade(lib, need):
+    need("CALCMAPRESULTS")
+    r = lib.CALCMAPRESULTS(arrays="list", **dict(GRID, NDECL=1, ISTL=3, NPDEC=2))
+    assert r.NX == 1 and r.VSLGRD == [1.0] and r.NY == 7
+    r = lib.CALCMAPRESULTS(arrays="list", **dict(GRID, NPDEC=0))
+    assert (r.NX, r.NY) == (1, 1) and r.VSGGRD == [0.01]
+
+
+def test_stability_sign_matches_the_point_mode(lib, need):
+    need("CALCMAPRESULTS", "CALCPOINTRESULTS")
+    # STAB > 0 exactly where a slug unit can exist, which is where the point
+    # mode returns curves (NCAP = 100).
+    r = lib.CALCMAPRESULTS(arrays="list", **dict(GRID, NPDEC=1))
+    seen = set()
+    for j, vsl in enumerate(r.VSLGRD):
+        for k, vsg in enumerate(r.VSGGRD):
+            p = lib.CALCPOINTRESULTS(arrays="list", VSL=vsl, VSG=vsg, **FLUID)
+            slug = r.STAB[j][k] > 0
+            seen.add(slug)
+            assert (p.NCAP == 100) == slug, (vsl, vsg, r.STAB[j][k], p.NVALID)
+            if slug:
+                assert p.NVALID == len(p.HFM) == len(p.RLSLF) > 0
+                for ls, lf, ratio in zip(p.LSLUG, p.LFILM, p.RLSLF):
+                    assert ratio == (pytest.approx(ls / lf, rel=1e-14) if lf > 0 else 0.0)
+                assert p.FSCOR is not None and p.warnings == ()
+            else:
+                assert p.HFM == [] and p.FSCOR is None and len(p.warnings) == 1
+    assert seen == {True, False}, "the grid should cross the slug boundary"
+
+
+def test_invalid_record_raises(lib, need):
+    need("CALCMAPRESULTS", "CALCPOINTRESULTS")
+    with pytest.raises(pipecorr.PipecorrError) as info:
+        lib.CALCMAPRESULTS(**dict(GRID, ISTL=4))
+    assert info.value.code == 20 and info.value.meaning == "input record invalid"
+    with pytest.raises(pipecorr.PipecorrError) as info:
+        lib.CALCPOINTRESULTS(VSL=-1.0, VSG=1.0, **FLUID)
+    assert info.value.code == 20
+
+
+def test_numpy_arrays_when_available(lib, need):
+    need("CALCMAPRESULTS")
+    np = pytest.importorskip("numpy")
+    r = lib.CALCMAPRESULTS(arrays="numpy", **GRID)
+    rl = lib.CALCMAPRESULTS(arrays="list", **GRID)
+    assert isinstance(r.STAB, np.ndarray) and r.STAB.shape == (10, 10)
+    assert r.STAB.tolist() == rl.STAB and r.VSLGRD.tolist() == rl.VSLGRD
+    with pytest.raises(ValueError):
+        r.STAB[0, 0] = 1.0
+    auto = lib.CALCMAPRESULTS(**GRID)
+    assert isinstance(auto.VSGGRD, np.ndarray)

@@ -1,0 +1,15 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs EXE with the output file OUT and compares the file with EXPECTED,
+# byte for byte (blank records included).
+file(REMOVE ${OUT})
+execute_process(COMMAND ${EXE} ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${EXE} failed: ${rc}")
+endif()
+file(READ ${OUT} got)
+file(READ ${EXPECTED} want)
+if(NOT got STREQUAL want)
+  execute_process(COMMAND diff -u ${EXPECTED} ${OUT})
+  message(FATAL_ERROR "unit 8 differs from ${EXPECTED}")
+endif()
+message(STATUS "unit 8 matches ${EXPECTED}")
