@@ -474,7 +474,11 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  *       velocity, non-positive property, |SINT| > 1, or EPS or EPSMIN not
  *       strictly positive - also when the pattern would have been churn):
  *       only REG = 0 is stored.
- *  -31  the film-thickness iteration exceeded 100 passes: only REG = 0.
+ *  -31  the film-thickness iteration exceeded 100 passes: only REG = 0. This
+ *       also happens for legal annular candidates: in upflow at low liquid
+ *       rates, where the film equation has a shallow minimum short of its
+ *       root, and where the unclamped entrainment makes the core density
+ *       negative at low gas rates.
  * A negative IERR on entry makes the call return right after the
  * dispersed-bubble boundary, with nothing stored.
  * With printing on, annular flow with a film holdup above 0.1 writes a warning
