@@ -1,20 +1,6 @@
 # Host integration tests: the installed package, the Python package and the
 # example hosts.
 
-# Install into a temporary prefix and build a separate C host against it, once
-# through find_package(pipecorr CONFIG) and once through pkg-config.
-add_test(NAME install_package
-  COMMAND ${CMAKE_COMMAND}
-    -DBUILD=${CMAKE_BINARY_DIR}
-    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/install-test
-    -DSRC=${CMAKE_CURRENT_SOURCE_DIR}/install
-    -DCC=${CMAKE_C_COMPILER}
-    "-DCFLAGS=${CMAKE_C_FLAGS}"
-    "-DLDFLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-    -DVERSION=${PROJECT_VERSION}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/install/install_test.cmake)
-set_tests_properties(install_package PROPERTIES TIMEOUT 300)
-
 # Python package: its pytest suites run against the library just built, with
 # an interpreter that has pytest (Debian's python3-pytest serves
 # /usr/bin/python3, which need not be the first python3 on PATH).
@@ -95,3 +81,26 @@ elseif(PIPECORR_BUILD_EXAMPLES)
   add_test(NAME c_host_example COMMAND ${CMAKE_COMMAND} -E echo "SKIPPED: waits for ${_waits}")
   set_tests_properties(c_host_example PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED:")
 endif()
+
+# Install into a temporary prefix and build separate hosts against it: a C host
+# through find_package(pipecorr CONFIG) and through pkg-config, and, with a
+# Fortran compiler, the Fortran host with the installed interface module.
+set(_install_fortran)
+if(_have_fortran)
+  set(_install_fortran -DFC=${CMAKE_Fortran_COMPILER}
+    -DFORTRAN_HOST=${PROJECT_SOURCE_DIR}/examples/fortran/host.f90
+    -DFORTRAN_EXPECTED=${PROJECT_SOURCE_DIR}/examples/fortran/expected_unit8.txt)
+endif()
+add_test(NAME install_package
+  COMMAND ${CMAKE_COMMAND}
+    -DBUILD=${CMAKE_BINARY_DIR}
+    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/install-test
+    -DSRC=${CMAKE_CURRENT_SOURCE_DIR}/install
+    -DCC=${CMAKE_C_COMPILER}
+    "-DCFLAGS=${CMAKE_C_FLAGS}"
+    "-DLDFLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+    -DVERSION=${PROJECT_VERSION}
+    ${_install_fortran}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/install/install_test.cmake)
+set_tests_properties(install_package PROPERTIES TIMEOUT 300)
+

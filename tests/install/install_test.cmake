@@ -1,7 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the build tree BUILD into a fresh prefix under WORK and builds the
 # consumer host against it twice: through find_package and through pkg-config.
-# Inputs: BUILD, WORK, SRC (this directory), CC, CFLAGS, LDFLAGS, VERSION.
+# Inputs: BUILD, WORK, SRC (this directory), CC, CFLAGS, LDFLAGS, VERSION, and
+# optionally FC with FORTRAN_HOST and FORTRAN_EXPECTED: then the installed
+# Fortran module is compiled with a Fortran host as well.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -86,3 +88,26 @@ run(${CC} -std=c99 -Wall -Wextra -Wpedantic -Werror ${cflags} ${pc_cflags}
 set(ENV{LD_LIBRARY_PATH} ${libdir})
 run(${WORK}/pc_host)
 message(STATUS "pkg-config host: ${run_out}")
+
+# 3. The installed Fortran interface module, compiled with the host's compiler.
+if(FC)
+  set(mod ${prefix}/share/pipecorr/fortran/pipecorr.f90)
+  if(NOT EXISTS ${mod})
+    message(FATAL_ERROR "not installed: share/pipecorr/fortran/pipecorr.f90")
+  endif()
+  file(MAKE_DIRECTORY ${WORK}/fortran)
+  execute_process(COMMAND ${FC} -c ${mod} -o ${WORK}/fortran/pipecorr.o
+    WORKING_DIRECTORY ${WORK}/fortran RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "compiling the installed module failed:\n${err}")
+  endif()
+  run(${FC} -I${WORK}/fortran ${FORTRAN_HOST} ${WORK}/fortran/pipecorr.o -o ${WORK}/fortran/host
+      ${ldflags} ${pc_libs})
+  run(${WORK}/fortran/host ${WORK}/fortran/unit8.txt)
+  file(READ ${WORK}/fortran/unit8.txt got)
+  file(READ ${FORTRAN_EXPECTED} want)
+  if(NOT got STREQUAL want)
+    message(FATAL_ERROR "Fortran host against the installed tree: unit 8 differs")
+  endif()
+  message(STATUS "Fortran host against the installed module: unit 8 as expected")
+endif()
