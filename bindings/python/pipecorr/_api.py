@@ -167,10 +167,15 @@ class MAPDIM(ctypes.Structure):
 assert ctypes.sizeof(MAPIN) == 132 and MAPIN.MODE.offset == 128
 assert ctypes.sizeof(MAPDIM) == 16
 
-_MAP_PARAMS = [(n, 0.0 if k == "d" else 0) for n, k, _, _ in MAPIN_FIELDS if n != "MODE"]
-_MAP_REQUIRED = ("RHOL", "VISL", "RHOG", "VISG", "D", "THETA", "ROUGH")
-_MAP_PARAMS = [(n, inspect.Parameter.empty if n in _MAP_REQUIRED else d)
-               for n, d in _MAP_PARAMS]
+_MAP_FLUID = ("RHOL", "VISL", "RHOG", "VISG", "D", "THETA", "ROUGH")
+
+
+def _map_params(required):
+    """MAPIN fields as keywords: the fluid, the pipe and the given fields are
+    required, the options default to 0 (MODE is the binding's)."""
+    return [(n, inspect.Parameter.empty if n in _MAP_FLUID + required
+             else (0.0 if k == "d" else 0))
+            for n, k, _, _ in MAPIN_FIELDS if n != "MODE"]
 
 MapResult = _result_class(
     "MapResult",
@@ -454,7 +459,7 @@ class Library:
 
     def CALCMAPRESULTS(self, arrays="auto", **kw):
         np = _arrays_mode(arrays)
-        bound = _MAP_SIG.bind(**kw)
+        bound = _MAP_GRID_SIG.bind(**kw)
         bound.apply_defaults()
         rec = self._mapin(bound.arguments, 0)
         pd, pi = ctypes.POINTER(ctypes.c_double), ctypes.POINTER(ctypes.c_int32)
@@ -491,7 +496,7 @@ class Library:
 
     def CALCPOINTRESULTS(self, arrays="auto", **kw):
         np = _arrays_mode(arrays)
-        bound = _MAP_SIG.bind(**kw)
+        bound = _MAP_POINT_SIG.bind(**kw)
         bound.apply_defaults()
         rec = self._mapin(bound.arguments, 1)
         pd, pi = ctypes.POINTER(ctypes.c_double), ctypes.POINTER(ctypes.c_int32)
@@ -608,18 +613,21 @@ Library.GOW_MOD_mp_gow.__doc__ = (
     "Keyword arguments (SI units):\n%s\n\nReturns GowResult. Calls must not overlap in "
     "time with other calls of this model." % _arg_doc(GOW_ARGS, ("d", "i", "io", "din")))
 
-_MAP_SIG = _signature(_MAP_PARAMS)
+_MAP_GRID_SIG = _signature(_map_params(("ISTL", "ISTG", "NDECL", "NDECG", "NPDEC")))
+_MAP_POINT_SIG = _signature(_map_params(("VSL", "VSG")))
 _MAP_DOC = "\n".join("    %-6s [%s] %s" % (n, u, m) for n, _, u, m in MAPIN_FIELDS
                      if n != "MODE")
-for _name, _what, _res in (
+for _name, _what, _res, _sig in (
         ("CALCMAPRESULTS", "stability value on a logarithmic grid of superficial velocities "
-                           "(VSL and VSG of the record are not used)", "MapResult"),
-        ("CALCPOINTRESULTS", "slug-unit curves at the record's (VSL, VSG)", "PointResult")):
+                           "(VSL and VSG of the record are not used)", "MapResult",
+         _MAP_GRID_SIG),
+        ("CALCPOINTRESULTS", "slug-unit curves at the record's (VSL, VSG)", "PointResult",
+         _MAP_POINT_SIG)):
     _m = getattr(Library, _name)
     _m.__signature__ = inspect.Signature(
         [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY),
          inspect.Parameter("arrays", inspect.Parameter.KEYWORD_ONLY, default="auto")]
-        + list(_MAP_SIG.parameters.values()))
+        + list(_sig.parameters.values()))
     _m.__doc__ = ("%s: %s.\n\nKeyword arguments (the fields of MAPIN; MODE is set by the "
                   "binding):\n%s\n    arrays  'auto' (numpy arrays when numpy is importable), "
                   "'list' or 'numpy'\n\nReturns %s; a non-zero result raises PipecorrError."
