@@ -106,53 +106,51 @@ void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, doub
     const double R0 = m.FILMR(VF);
     double Vprev = U, Rprev = R0;
     double R = R0;
+    // The evaluation closest to a balance, kept for a secant that cannot move.
     double Vbest = U, Rbest = std::fabs(R0);
-    bool bracketed = false;
     for (int i = 1; i <= kScanPoints; ++i) {
         VF = U - i * step;
         R = m.FILMR(VF);
-        if (Rprev * R < 0.0) {
-            bracketed = true;
-            break;
-        }
         if (std::fabs(R) < Rbest) {
             Vbest = VF;
             Rbest = std::fabs(R);
         }
+        if (Rprev * R < 0.0) break;
+        // The retained residual is shifted by 1e-6 after a step without a
+        // sign change.
         Rprev = R + 1e-6;
         Vprev = VF;
     }
 
-    if (!bracketed) {
-        // No film solution below U: report the scan point closest to a
-        // balance, marked as not converged.
-        VF = Vbest;
-        m.FILMR(VF);
-        ITNO = kSecantPasses + 1;
-    } else {
-        double xa = Vprev, Ra = Rprev, xb = VF, Rb = R;
-        ITNO = 1;
-        for (;;) {
-            if (Rb == Ra) {
-                // The secant cannot move any more: keep the last evaluation,
-                // marked as not converged.
-                ITNO = kSecantPasses + 1;
-                break;
-            }
-            double xs = (Rb * xa - Ra * xb) / (Rb - Ra);
-            if (xs < 0.0) xs = 0.5 * std::min(xa, xb);
-            VF = xs;
-            R = m.FILMR(VF);
-            if (std::fabs(Ra) > std::fabs(Rb)) {
-                xa = xb;
-                Ra = Rb;
-            }
-            xb = xs;
-            Rb = R;
-            if (std::fabs(R) < 0.0005) break;
-            ++ITNO;
-            if (ITNO > kSecantPasses) break;
+    double xa = Vprev, Ra = Rprev, xb = VF, Rb = R;
+    ITNO = 1;
+    for (;;) {
+        if (Rb == Ra) {
+            // Equal residuals leave the secant step undefined (no film
+            // solution in reach): report the evaluation closest to a balance,
+            // marked as not converged.
+            VF = Vbest;
+            m.FILMR(VF);
+            ITNO = kSecantPasses + 1;
+            break;
         }
+        double xs = (Rb * xa - Ra * xb) / (Rb - Ra);
+        if (xs < 0.0) xs = 0.5 * std::min(xa, xb);
+        VF = xs;
+        R = m.FILMR(VF);
+        if (std::fabs(R) < Rbest) {
+            Vbest = VF;
+            Rbest = std::fabs(R);
+        }
+        if (std::fabs(Ra) > std::fabs(Rb)) {
+            xa = xb;
+            Ra = Rb;
+        }
+        xb = xs;
+        Rb = R;
+        if (std::fabs(R) < 0.0005) break;
+        ++ITNO;
+        if (ITNO > kSecantPasses) break;
     }
 
     FI = m.FI;
