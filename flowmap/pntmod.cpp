@@ -90,7 +90,7 @@ void PNTMOD(const MapModel& m, double VSL, double VSG, PointResult& r) noexcept 
     // Film fraction of the unit (HLS VM - VSL) / (Cs (HLS - Hs)): negative or
     // zero when the slug body cannot shed liquid, above 1 when the film would
     // outgrow the unit.
-    if (VSL >= HLS * VM) {
+    if (VSL > HLS * VM) {
         r.STAB = -DFDH;
         r.SLUGOK = false;
         r.LIQOVR = true;

@@ -77,11 +77,6 @@
  *   - The stratified equilibrium holdup stays that of the first solve; the
  *     slug-film solve does not replace it (the curves' holdup range and the
  *     correlated frequency read it).
- *   - A liquid flow that the slug body carries exactly (VSL = HLS x VM, for
- *     example no gas with a slug-body holdup of 1) leaves no film zone and an
- *     unbounded slug: it is ruled out with the overflowing liquid flow
- *     (VSL >= HLS x VM; STAB = -DFDH, NVALID = -2) instead of giving an
- *     infinite slug length and an undefined unit gradient.
  *   - Slug-unit curves: the valid-point count is the largest index with a
  *     positive slug length; a pass is accepted when it is at least 50, and
  *     otherwise repeated over half the holdup range. The repetition stops as
@@ -154,7 +149,7 @@ typedef struct MAPDIM {
     int32_t NY;     /* 4  gas grid values: (NDECG - 1) * NPDEC + 1 */
     int32_t NVALID; /* 8  point mode: valid curve points 1..NVALID, or 0 (no slug
                      *    flow), -1 (film zone longer than the slug unit), -2 (liquid
-                     *    flow not smaller than the slug body carries); map mode:
+                     *    flow larger than the slug body carries); map mode:
                      *    left as the caller passed it */
     int32_t NCAP;   /* 12 curve values the caller must accept: 100; 0 in point
                      *    mode when slug flow cannot exist */

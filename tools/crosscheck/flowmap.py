@@ -10,6 +10,16 @@ element past its end) before the call, so the comparison also covers which
 arguments each path leaves untouched.
 
     python3 flowmap.py --lib build/libpipecorr.so [--n 400] [--seed 1]
+    python3 flowmap.py --table [--n 160] [--seed 1]
+
+The table mode prints each record with the transcription's expected results
+for tests/flowmap_crosscheck_test.cpp, which calls the exports in process:
+
+    C map|point <MAPIN fields in record order> <NXC NYC | NPT>
+    D <code> <NX> <NY> <NVALID> <NCAP>     (MAPDIM passed in as -7 -7 -7 -7)
+    V <array> <values...>                  ("-": the element keeps its sentinel)
+    T <absolute tolerance per STAB cell...>
+    E
 
 Exit status 0 when every record agrees and every listed branch was reached.
 """
@@ -275,9 +285,7 @@ def pntmod(m, vsl, vsg):
         return r
     r["SLUGOK"] = True
     hs, _, _, _, cs, _ = eqhold(m, 2, vm, vsl, vsg, hls, c)
-    # A liquid flow the slug body carries exactly leaves no film zone and an
-    # unbounded unit: ruled out with the overflowing liquid.
-    if vsl >= hls * vm:
+    if vsl > hls * vm:
         r["STAB"] = -dfdh
         r["SLUGOK"] = False
         r["LIQOVR"] = True
@@ -625,13 +633,74 @@ def random_record(rng):
     }
 
 
+FIELDS = [f[0] for f in MAPIN._fields_]
+
+
+def num(x):
+    return "-" if x is None else repr(float(x))
+
+
+def table_case(r, kind, lens):
+    print("C", kind, " ".join(repr(r[k]) for k in FIELDS), " ".join(str(v) for v in lens))
+    dim = [-7, -7, -7, -7]
+    if kind == "map":
+        code, res = calc_map(r, lens[0], lens[1], dim)
+    else:
+        code, res = calc_point(r, lens[0], dim)
+    print("D", code, *dim)
+    if res is None:
+        pass
+    elif kind == "map":
+        print("V VSLGRD", *map(num, res[0]))
+        print("V VSGGRD", *map(num, res[1]))
+        print("V STAB", *map(num, res[2]))
+        print("T", *map(num, res[3]))
+    else:
+        for nm in ("HFM", "LSLUG", "LFILM", "VT", "FSLUG", "DPUNIT", "RLSLF"):
+            print("V", nm, *map(num, res[nm]))
+        print("V FSCOR", num(res["FSCOR"]))
+    print("E")
+
+
+def records(rng, n):
+    """Random records: small maps (mostly of the right size, sometimes
+    discovered or invalid) and single points."""
+    for it in range(n):
+        r = random_record(rng)
+        if it % 2 == 0:
+            r["MODE"] = 0
+            nx, ny = sizes(r)
+            if rng.random() < 0.1:
+                nx, ny = 0, 0
+            if rng.random() < 0.04:
+                r[rng.choice(["ISTL", "ISTG"])] = rng.choice([-1, 4])
+            yield r, "map", (nx, ny)
+        else:
+            r["MODE"] = 1
+            npt = rng.choice([100, 100, 100, 120, 99])
+            if rng.random() < 0.03:
+                r["VSL"] = -r["VSL"]
+            yield r, "point", (npt,)
+
+
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--lib", required=True)
+    ap.add_argument("--lib")
+    ap.add_argument("--table", action="store_true")
     ap.add_argument("--n", type=int, default=400)
     ap.add_argument("--seed", type=int, default=1)
     a = ap.parse_args()
     rng = random.Random(a.seed)
+    if a.table:
+        for r, kind, lens in records(rng, a.n):
+            table_case(r, kind, lens)
+        missing = [b for b in REQUIRED if b not in BRANCHES]
+        if missing:
+            print("branches not reached:", " ".join(missing), file=sys.stderr)
+            return 1
+        return 0
+    if not a.lib:
+        ap.error("--lib or --table is required")
     chk = Checker(ctypes.CDLL(a.lib))
     for it in range(a.n):
         r = random_record(rng)
