@@ -656,5 +656,7 @@ def result_classes():
             + list(_HEAT_RESULTS.values()))
 
 
+Library.gow = Library.GOW_MOD_mp_gow
+
 EXPORTS = tuple(TWO_PHASE) + ("GOW_MOD_mp_gow", "CALCMAPRESULTS", "CALCPOINTRESULTS",
                               "h1tube", "hbtube", "hctube")
