@@ -1,0 +1,162 @@
+#include "common.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "pipecorr.h"
+
+namespace pipecorr::cli {
+
+double parse_real(std::string_view text, const std::string& what) {
+    std::string_view t = text;
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    double v = 0.0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec == std::errc::invalid_argument || end != t.data() + t.size())
+        throw UsageError(what + ": '" + std::string(text) + "' is not a number");
+    if (ec == std::errc::result_out_of_range || !std::isfinite(v))
+        throw UsageError(what + ": '" + std::string(text) + "' is not a finite number");
+    return v;
+}
+
+int32_t to_int32(double value, const std::string& what) {
+    if (!std::isfinite(value) || value != std::trunc(value))
+        throw UsageError(what + ": " + num(value, 17) + " is not a whole number");
+    if (value < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
+        value > static_cast<double>(std::numeric_limits<int32_t>::max()))
+        throw UsageError(what + ": " + num(value, 17) + " is outside the 32-bit integer range");
+    return static_cast<int32_t>(value);
+}
+
+std::string exact(double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string num(double v, int digits) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
+    return std::string(buf, r.ptr);
+}
+
+std::string Table::render(const std::string& indent) const {
+    std::vector<size_t> width(header.size(), 0);
+    auto widen = [&](const std::vector<std::string>& row) {
+        if (row.size() > width.size()) width.resize(row.size(), 0);
+        for (size_t i = 0; i < row.size(); ++i) width[i] = std::max(width[i], row[i].size());
+    };
+    widen(header);
+    for (const auto& r : rows) widen(r);
+    std::string out;
+    auto line = [&](const std::vector<std::string>& row) {
+        std::string l = indent;
+        for (size_t i = 0; i < row.size(); ++i) {
+            const size_t pad = width[i] - row[i].size();
+            const bool left = i < align.size() ? align[i] == 'l' : i == 0;
+            if (i > 0) l += "  ";
+            l += left ? row[i] + std::string(pad, ' ') : std::string(pad, ' ') + row[i];
+        }
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        out += l + "\n";
+    };
+    if (!header.empty()) line(header);
+    for (const auto& r : rows) line(r);
+    return out;
+}
+
+namespace {
+
+struct TempFile {
+    std::string target, temp, option;
+    bool renamed = false;
+    ~TempFile() {
+        if (!temp.empty() && !renamed) ::unlink(temp.c_str());
+    }
+};
+
+[[noreturn]] void io_fail(const std::string& option, const std::string& path) {
+    throw UsageError(option + ": cannot write '" + path + "': " + std::strerror(errno));
+}
+
+}  // namespace
+
+void write_files(const std::vector<OutputFile>& files) {
+    std::vector<TempFile> temps(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        const auto& f = files[i];
+        temps[i].target = f.path;
+        temps[i].option = f.option;
+        std::string tmpl = f.path + ".tmpXXXXXX";
+        std::vector<char> name(tmpl.begin(), tmpl.end());
+        name.push_back('\0');
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) io_fail(f.option, f.path);
+        temps[i].temp = name.data();
+        const char* p = f.content.data();
+        size_t left = f.content.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                const int e = errno;
+                ::close(fd);
+                errno = e;
+                io_fail(f.option, f.path);
+            }
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+        // mkstemp creates the file private to the user; give it the usual mode.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+        if (::close(fd) != 0) io_fail(f.option, f.path);
+    }
+    for (auto& t : temps) {
+        if (::rename(t.temp.c_str(), t.target.c_str()) != 0) io_fail(t.option, t.target);
+        t.renamed = true;
+    }
+}
+
+DiagnosticCapture::DiagnosticCapture() { pipecorr_set_diagnostic_sink(&DiagnosticCapture::sink, this); }
+
+DiagnosticCapture::~DiagnosticCapture() { pipecorr_set_diagnostic_sink(nullptr, nullptr); }
+
+void DiagnosticCapture::sink(const char* line, void* user) {
+    // The sink must not unwind into the library.
+    try {
+        static_cast<DiagnosticCapture*>(user)->lines_.emplace_back(line ? line : "");
+    } catch (...) {
+    }
+}
+
+std::vector<std::string> DiagnosticCapture::take() {
+    std::vector<std::string> out;
+    out.swap(lines_);
+    return out;
+}
+
+std::vector<std::string> warnings_of(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+        const bool warning = l.find("WARNING") != std::string::npos;
+        const bool note = l.rfind("***", 0) == 0 && l.find("ERROR") == std::string::npos;
+        if (warning || note) out.push_back(l);
+    }
+    return out;
+}
+
+}  // namespace pipecorr::cli

@@ -1,0 +1,227 @@
+#include "compare.h"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "common.h"
+#include "exports.h"
+
+namespace pipecorr::cli {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+struct Row {
+    std::string name, method;
+    int32_t ierr = 0;
+    std::optional<int32_t> reg;
+    std::optional<double> vfrac, pgf, pgh, accf, total, gm_after, rhom;
+    std::vector<std::string> lines;
+};
+
+const char* method_of(const std::string& e) {
+    if (e == "pipes1") return "slip";
+    if (e == "pipes2") return "separated flow";
+    if (e == "pipes4") return "no-slip";
+    if (e == "pipes6") return "Duns and Ros";
+    if (e == "pipes7") return "Hagedorn and Brown";
+    if (e == "pipes8") return "Orkiszewski";
+    if (e == "pipes9") return "Aziz-Govier-Fogarasi";
+    return "mechanistic";
+}
+
+std::optional<double> stored(const CallFrame& f, const std::string& name) {
+    auto it = f.reals.find(name);
+    if (it == f.reals.end() || CallFrame::is_sentinel(it->second)) return std::nullopt;
+    return it->second;
+}
+
+json opt(const std::optional<double>& v) {
+    if (!v || !std::isfinite(*v)) return nullptr;
+    return *v;
+}
+
+std::string cell(const std::optional<double>& v, int digits = 5) { return v ? num(*v, digits) : "-"; }
+
+}  // namespace
+
+void add_compare_options(CLI::App* app, CompareOptions& o) {
+    add_point_options(app, o.point);
+    const std::string g = "Correlation settings";
+    app->add_option("--rhoref", o.rhoref,
+                    "reference density of the lower limit of Chisholm's C (pipes1, pipes2) [kg/m3] "
+                    "(default: the gas density)")
+        ->group(g);
+    app->add_option("--epsmin", o.epsmin, "lower bound of the relative roughness [-]")->capture_default_str()->group(g);
+    app->add_option("--choke-mode", o.ichoke,
+                    "ICHOKE of pipes6, pipes8, pipes9: 1 choking is an error, other values reduce the mass flux")
+        ->capture_default_str()
+        ->group(g);
+    app->add_option("--pipes4-method", o.method, "METHOD of pipes4: 5 high-flux extension, other plain curve")
+        ->capture_default_str()
+        ->group(g);
+    app->add_flag("--json", o.json, "print machine-readable JSON");
+}
+
+int run_compare(const CompareOptions& o) {
+    const PointOptions& p = o.point;
+    const Derived d = derive(p);
+    const double rhoref = o.rhoref.value_or(p.gas_density);
+    if (!std::isfinite(rhoref) || !(rhoref > 0.0))
+        throw UsageError("--rhoref: must be a positive density in kg/m3, got " + num(rhoref, 17));
+    if (!std::isfinite(o.epsmin) || o.epsmin < 0.0)
+        throw UsageError("--epsmin: must not be negative, got " + num(o.epsmin, 17));
+
+    Inputs in;
+    in.values = {{"IPRINT", 1},
+                 {"IERR", 0},
+                 {"D", p.diameter},
+                 {"GM", d.GM},
+                 {"XG", d.XG},
+                 {"XL", d.XL},
+                 {"GL", d.GL},
+                 {"GG", d.GG},
+                 {"RHOG", p.gas_density},
+                 {"RHOL", p.liquid_density},
+                 {"RHOREF", rhoref},
+                 {"RHONS", d.RHONS},
+                 {"VISL", p.liquid_viscosity},
+                 {"VISG", p.gas_viscosity},
+                 {"EPS", d.EPS},
+                 {"EPSMIN", o.epsmin},
+                 {"VSL", d.VSL},
+                 {"VSG", d.VSG},
+                 {"VM", d.VM},
+                 {"SINT", d.SINT},
+                 {"GRAV", p.gravity},
+                 {"P", p.pressure},
+                 {"SIGMA", p.surface_tension},
+                 {"ICHOKE", o.ichoke},
+                 {"METHOD", o.method},
+                 {"UNUSED7", 0.0}};
+    // pipes10's unread argument 4 gets the mass flux, as a host that passes
+    // the sibling exports' list would.
+    std::vector<Row> rows;
+    {
+        DiagnosticCapture capture;
+        for (const auto& e : all_exports()) {
+            if (e.family != "two-phase") continue;
+            CallFrame f(in);
+            e.run(f);
+            Row r;
+            r.name = e.name;
+            r.method = method_of(e.name);
+            r.ierr = f.ints.at("IERR");
+            if (f.ints.at("REG") != CallFrame::sentinel_int) r.reg = f.ints.at("REG");
+            r.vfrac = stored(f, "VFRAC");
+            r.pgf = stored(f, "PGF");
+            r.pgh = stored(f, "PGH");
+            r.rhom = stored(f, "RHOM");
+            if (f.reals.count("ACCF")) {
+                // Outside mist flow the factor is not stored: no acceleration.
+                r.accf = stored(f, "ACCF").value_or(1.0);
+                r.gm_after = f.reals.at("GM");
+            } else {
+                r.accf = 1.0;
+            }
+            if (r.pgf && r.pgh && r.accf && *r.accf != 0.0) r.total = (*r.pgf + *r.pgh) / *r.accf;
+            r.lines = capture.take();
+            rows.push_back(r);
+        }
+    }
+
+    if (o.json) {
+        json j;
+        j["point"] = {{"diameter", p.diameter},
+                      {"roughness", p.roughness},
+                      {"angle", p.angle},
+                      {"pressure", p.pressure},
+                      {"gas_mass_flow", d.WG},
+                      {"liquid_mass_flow", d.WL},
+                      {"gas_density", p.gas_density},
+                      {"liquid_density", p.liquid_density},
+                      {"gas_viscosity", p.gas_viscosity},
+                      {"liquid_viscosity", p.liquid_viscosity},
+                      {"surface_tension", p.surface_tension},
+                      {"gravity", p.gravity}};
+        j["derived"] = {{"A", d.A},   {"GG", d.GG},   {"GL", d.GL},       {"GM", d.GM},     {"XG", d.XG},
+                        {"XL", d.XL}, {"VSG", d.VSG}, {"VSL", d.VSL},     {"VM", d.VM},     {"RHONS", d.RHONS},
+                        {"SINT", d.SINT}, {"EPS", d.EPS}};
+        j["settings"] = {{"RHOREF", rhoref}, {"EPSMIN", o.epsmin}, {"ICHOKE", o.ichoke}, {"METHOD", o.method},
+                         {"IPRINT", 1}};
+        json list = json::array();
+        for (const auto& r : rows) {
+            json c;
+            c["export"] = r.name;
+            c["method"] = r.method;
+            c["IERR"] = r.ierr;
+            c["error"] = r.ierr < 0 ? json(ierr_meaning(r.ierr)) : json(nullptr);
+            c["REG"] = r.reg ? json(*r.reg) : json(nullptr);
+            c["regime"] = r.reg ? json(regime_name(r.name, *r.reg)) : json(nullptr);
+            c["VFRAC"] = opt(r.vfrac);
+            c["PGF"] = opt(r.pgf);
+            c["PGH"] = opt(r.pgh);
+            c["ACCF"] = opt(r.accf);
+            c["total"] = opt(r.total);
+            if (r.gm_after) c["GM"] = opt(r.gm_after);
+            if (r.name == "pipes4") c["RHOM"] = opt(r.rhom);
+            c["diagnostics"] = r.lines;
+            list.push_back(c);
+        }
+        j["correlations"] = list;
+        std::cout << j.dump(2) << "\n";
+        return 0;
+    }
+
+    std::ostringstream os;
+    os << "Two-phase pressure gradient at one point: " << describe(p) << "\n"
+       << "pressure " << num(p.pressure) << " Pa, gas " << num(d.WG) << " kg/s, liquid " << num(d.WL)
+       << " kg/s, surface tension " << num(p.surface_tension) << " N/m, g = " << num(p.gravity) << " m/s2\n\n";
+    os << "Derived inputs\n";
+    Table t;
+    t.align = "lrll";
+    t.rows = {{"GG", num(d.GG), "kg/(m2.s)", "gas mass flux"},
+              {"GL", num(d.GL), "kg/(m2.s)", "liquid mass flux"},
+              {"GM", num(d.GM), "kg/(m2.s)", "total mass flux"},
+              {"XG, XL", num(d.XG) + ", " + num(d.XL), "-", "gas and liquid mass fractions"},
+              {"VSG, VSL", num(d.VSG) + ", " + num(d.VSL), "m/s", "superficial velocities"},
+              {"VM", num(d.VM), "m/s", "mixture velocity"},
+              {"RHONS", num(d.RHONS), "kg/m3", "no-slip density"},
+              {"SINT", num(d.SINT), "-", "sine of the inclination"},
+              {"EPS, EPSMIN", num(d.EPS) + ", " + num(o.epsmin), "-", "relative roughness and its lower bound"},
+              {"RHOREF", num(rhoref), "kg/m3", "reference density (pipes1, pipes2)"},
+              {"ICHOKE, METHOD", std::to_string(o.ichoke) + ", " + std::to_string(o.method), "-",
+               "choke mode (pipes6, 8, 9), method (pipes4)"}};
+    os << t.render("  ") << "\n";
+    Table c;
+    c.align = "lllrrrrrl";
+    c.header = {"export", "method", "regime", "VFRAC", "PGF [Pa/m]", "PGH [Pa/m]", "ACCF", "total [Pa/m]", "status"};
+    for (const auto& r : rows) {
+        c.rows.push_back({r.name, r.method, r.reg && (r.name != "pipes1" && r.name != "pipes2" && r.name != "pipes4") ? regime_name(r.name, *r.reg) : "-", cell(r.vfrac), cell(r.pgf),
+                          cell(r.pgh), cell(r.accf), cell(r.total),
+                          r.ierr < 0 ? "IERR " + std::to_string(r.ierr) + ": " + ierr_meaning(r.ierr) : "ok"});
+    }
+    os << c.render();
+    os << "\ntotal = (PGF + PGH) / ACCF: dp/dL along the flow, negative when the pressure falls.\n";
+    bool header = false;
+    for (const auto& r : rows) {
+        if (r.gm_after && *r.gm_after != d.GM) {
+            if (!header) os << "\nNotes\n";
+            header = true;
+            os << "  " << r.name << ": mass flux reduced to " << num(*r.gm_after) << " kg/(m2.s) (choked mist flow)\n";
+        }
+        for (const auto& l : warnings_of(r.lines)) {
+            if (!header) os << "\nNotes\n";
+            header = true;
+            os << "  " << r.name << ": " << l << "\n";
+        }
+    }
+    std::cout << os.str();
+    return 0;
+}
+
+}  // namespace pipecorr::cli

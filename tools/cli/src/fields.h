@@ -1,0 +1,79 @@
+// Builders for the argument tables of the export descriptions.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common.h"
+#include "exports.h"
+
+namespace pipecorr::cli {
+
+inline InputField in_real(std::string pos, std::string name, std::string unit, std::string meaning) {
+    InputField f;
+    f.pos = std::move(pos);
+    f.name = std::move(name);
+    f.unit = std::move(unit);
+    f.meaning = std::move(meaning);
+    return f;
+}
+
+inline InputField in_int(std::string pos, std::string name, std::string meaning) {
+    InputField f = in_real(std::move(pos), std::move(name), "-", std::move(meaning));
+    f.integer = true;
+    return f;
+}
+
+inline InputField with_default(InputField f, double v) {
+    f.fixed_default = v;
+    f.default_text = num(v, 17);
+    return f;
+}
+
+inline InputField with_default(InputField f, std::function<double(const Inputs&)> fn, std::string text) {
+    f.derived_default = std::move(fn);
+    f.default_text = std::move(text);
+    return f;
+}
+
+inline OutputField out_real(std::string pos, std::string name, std::string unit, std::string meaning) {
+    OutputField f;
+    f.pos = std::move(pos);
+    f.name = std::move(name);
+    f.unit = std::move(unit);
+    f.meaning = std::move(meaning);
+    return f;
+}
+
+inline OutputField out_int(std::string pos, std::string name, std::string meaning,
+                           std::function<std::string(int32_t)> names = {}) {
+    OutputField f = out_real(std::move(pos), std::move(name), "-", std::move(meaning));
+    f.kind = OutKind::Int;
+    f.code_name = std::move(names);
+    return f;
+}
+
+inline OutputField out_array(std::string pos, std::string name, std::string unit, std::string meaning) {
+    OutputField f = out_real(std::move(pos), std::move(name), std::move(unit), std::move(meaning));
+    f.kind = OutKind::Array;
+    return f;
+}
+
+// Input checks shared by the export descriptions; each names the argument.
+inline void require_positive(const Inputs& in, const std::string& name, const std::string& what) {
+    if (!(in[name] > 0.0))
+        throw UsageError(name + ": must be positive (" + what + "), got " + num(in[name], 17));
+}
+
+inline void require_nonnegative(const Inputs& in, const std::string& name, const std::string& what) {
+    if (!(in[name] >= 0.0))
+        throw UsageError(name + ": must not be negative (" + what + "), got " + num(in[name], 17));
+}
+
+std::vector<ExportSpec> twophase_exports();
+std::vector<ExportSpec> threephase_exports();
+std::vector<ExportSpec> flowmap_exports();
+std::vector<ExportSpec> tubeheat_exports();
+
+}  // namespace pipecorr::cli

@@ -1,0 +1,238 @@
+// Descriptions of the two slug-flow map exports.
+#include "flowmap_inputs.h"
+
+#include <cmath>
+#include <limits>
+
+#include "fields.h"
+
+namespace pipecorr::cli {
+namespace {
+
+std::vector<InputField> mapin_fields(int mode) {
+    std::vector<InputField> f = {
+        in_real("MAPIN+0", "RHOL", "kg/m3", "liquid density"),
+        in_real("MAPIN+8", "VISL", "Pa.s", "liquid dynamic viscosity"),
+        in_real("MAPIN+16", "RHOG", "kg/m3", "gas density"),
+        in_real("MAPIN+24", "VISG", "Pa.s", "gas dynamic viscosity"),
+        in_real("MAPIN+32", "D", "m", "pipe inside diameter"),
+        in_real("MAPIN+40", "THETA", "rad", "inclination from horizontal, positive upward"),
+        in_real("MAPIN+48", "ROUGH", "m", "absolute wall roughness"),
+        with_default(in_real("MAPIN+56", "C0", "-", "distribution coefficient of the front velocity (IVT = 1)"), 0.0),
+        with_default(in_real("MAPIN+64", "VD", "m/s", "drift velocity of the front velocity (IVT = 1)"), 0.0),
+        with_default(in_real("MAPIN+72", "HLSU", "-", "slug-body liquid holdup (IHLS = 1)"), 0.0),
+        in_real("MAPIN+80", "VSL", "m/s", "liquid superficial velocity of the point"),
+        in_real("MAPIN+88", "VSG", "m/s", "gas superficial velocity of the point"),
+        in_int("MAPIN+96", "ISTL", "index 0..3 of the first liquid grid value: 0.001, 0.01, 0.1, 1 m/s"),
+        in_int("MAPIN+100", "ISTG", "index 0..3 of the first gas grid value: 0.001, 0.01, 0.1, 1 m/s"),
+        in_int("MAPIN+104", "NDECL", "decade values spanned by the liquid axis, first and last included"),
+        in_int("MAPIN+108", "NDECG", "decade values spanned by the gas axis"),
+        in_int("MAPIN+112", "NPDEC", "grid points per decade, both axes"),
+        in_int("MAPIN+116", "IVT", "front velocity: 0 Froude-number rule, 1 C0*VM + VD, 2 film-level model, "
+                                   "other: stratified wave celerity"),
+        in_int("MAPIN+120", "IHLS", "slug-body holdup: 0 correlation, 1 HLSU, other 1.0"),
+        in_int("MAPIN+124", "IFRIC", "friction factor: 0 smooth, 1 rough-pipe formula, other laminar only"),
+        with_default(in_int("MAPIN+128", "MODE", mode == 0 ? "must be 0 (grid)" : "must be 1 (single point)"),
+                     static_cast<double>(mode))};
+    if (mode == 0) {
+        // The grid ignores the point and the point ignores the grid.
+        for (auto& x : f)
+            if (x.name == "VSL" || x.name == "VSG") x = with_default(x, 0.0);
+    } else {
+        for (auto& x : f)
+            if (x.name == "ISTL" || x.name == "ISTG" || x.name == "NDECL" || x.name == "NDECG" || x.name == "NPDEC")
+                x = with_default(x, 0.0);
+    }
+    return f;
+}
+
+std::string map_result(int32_t r) {
+    switch (r) {
+    case PIPECORR_MAP_OK: return "success";
+    case PIPECORR_MAP_SIZE: return "the caller's arrays do not fit";
+    case PIPECORR_MAP_INVALID: return "the input record is invalid";
+    default: return "?";
+    }
+}
+
+std::string nvalid_name(int32_t n) {
+    if (n > 0) return "valid curve points";
+    if (n == 0) return "no slug flow";
+    if (n == -1) return "film zone longer than the slug unit";
+    if (n == -2) return "liquid flow not smaller than the slug body carries";
+    return "?";
+}
+
+int64_t grid_count(int32_t ndec, int32_t npdec) {
+    return (static_cast<int64_t>(ndec) - 1) * npdec + 1;
+}
+
+CallStatus map_status(int32_t r) {
+    CallStatus s;
+    s.name = "result";
+    s.code = r;
+    s.meaning = map_result(r);
+    s.failed = r != PIPECORR_MAP_OK;
+    return s;
+}
+
+void store_dim(CallFrame& f, const MAPDIM& d, bool nvalid_written) {
+    f.integer("NX") = d.NX;
+    f.integer("NY") = d.NY;
+    f.integer("NCAP") = d.NCAP;
+    if (nvalid_written) f.integer("NVALID") = d.NVALID;
+}
+
+}  // namespace
+
+MAPIN mapin_of(const Inputs& a) {
+    MAPIN m{};
+    m.RHOL = a["RHOL"];
+    m.VISL = a["VISL"];
+    m.RHOG = a["RHOG"];
+    m.VISG = a["VISG"];
+    m.D = a["D"];
+    m.THETA = a["THETA"];
+    m.ROUGH = a["ROUGH"];
+    m.C0 = a["C0"];
+    m.VD = a["VD"];
+    m.HLSU = a["HLSU"];
+    m.VSL = a["VSL"];
+    m.VSG = a["VSG"];
+    m.ISTL = a.i("ISTL");
+    m.ISTG = a.i("ISTG");
+    m.NDECL = a.i("NDECL");
+    m.NDECG = a.i("NDECG");
+    m.NPDEC = a.i("NPDEC");
+    m.IVT = a.i("IVT");
+    m.IHLS = a.i("IHLS");
+    m.IFRIC = a.i("IFRIC");
+    m.MODE = a.i("MODE");
+    return m;
+}
+
+void check_mapin(const MAPIN& m, int mode) {
+    auto positive = [](double v, const char* name, const char* what) {
+        if (!(v > 0.0) || !std::isfinite(v))
+            throw UsageError(std::string(name) + ": must be a finite positive number (" + what + "), got " +
+                             num(v, 17));
+    };
+    if (m.MODE != mode)
+        throw UsageError(std::string("MODE: must be ") + (mode == 0 ? "0 for CALCMAPRESULTS" : "1 for CALCPOINTRESULTS") +
+                         ", got " + std::to_string(m.MODE));
+    positive(m.RHOL, "RHOL", "liquid density");
+    positive(m.VISL, "VISL", "liquid viscosity");
+    positive(m.RHOG, "RHOG", "gas density");
+    positive(m.VISG, "VISG", "gas viscosity");
+    positive(m.D, "D", "pipe diameter");
+    if (!(m.ROUGH >= 0.0) || !std::isfinite(m.ROUGH))
+        throw UsageError("ROUGH: must be a finite number not below 0 (wall roughness), got " + num(m.ROUGH, 17));
+    if (!std::isfinite(m.THETA)) throw UsageError("THETA: must be finite");
+    if (m.IHLS == 1 && !(m.HLSU >= 0.0 && m.HLSU <= 1.0))
+        throw UsageError("HLSU: must lie in [0, 1] with IHLS = 1 (slug-body holdup), got " + num(m.HLSU, 17));
+    if (mode == 0) {
+        if (m.ISTL < 0 || m.ISTL > 3) throw UsageError("ISTL: must be 0, 1, 2 or 3, got " + std::to_string(m.ISTL));
+        if (m.ISTG < 0 || m.ISTG > 3) throw UsageError("ISTG: must be 0, 1, 2 or 3, got " + std::to_string(m.ISTG));
+        if (m.NPDEC < 0) throw UsageError("NPDEC: must not be negative, got " + std::to_string(m.NPDEC));
+        const int64_t nx = grid_count(m.NDECL, m.NPDEC), ny = grid_count(m.NDECG, m.NPDEC);
+        if (nx < 1) throw UsageError("NDECL: the liquid axis needs at least one value (NDECL >= 1)");
+        if (ny < 1) throw UsageError("NDECG: the gas axis needs at least one value (NDECG >= 1)");
+        if (nx * ny > kMaxGridCells)
+            throw UsageError("NPDEC: a grid of " + std::to_string(nx) + " x " + std::to_string(ny) +
+                             " cells is larger than this tool computes (" + std::to_string(kMaxGridCells) + ")");
+    } else {
+        if (!(m.VSL >= 0.0) || !std::isfinite(m.VSL))
+            throw UsageError("VSL: must be a finite number not below 0, got " + num(m.VSL, 17));
+        if (!(m.VSG >= 0.0) || !std::isfinite(m.VSG))
+            throw UsageError("VSG: must be a finite number not below 0, got " + num(m.VSG, 17));
+    }
+}
+
+std::vector<ExportSpec> flowmap_exports() {
+    ExportSpec grid;
+    grid.name = "CALCMAPRESULTS";
+    grid.family = "flow map";
+    grid.title = "slug-flow map on a logarithmic grid of superficial velocities";
+    grid.notes = "NXC and NYC default to the grid size; other values return the size status 10.";
+    grid.inputs = mapin_fields(0);
+    auto nx_of = [](const Inputs& a) { return static_cast<double>(grid_count(a.i("NDECL"), a.i("NPDEC"))); };
+    auto ny_of = [](const Inputs& a) { return static_cast<double>(grid_count(a.i("NDECG"), a.i("NPDEC"))); };
+    grid.inputs.push_back(with_default(in_int("2", "NXC", "caller's length of VSLGRD"), nx_of, "NX"));
+    grid.inputs.push_back(with_default(in_int("3", "NYC", "caller's length of VSGGRD"), ny_of, "NY"));
+    grid.outputs = {out_int("4", "NX", "liquid grid values"),
+                    out_int("4", "NY", "gas grid values"),
+                    out_int("4", "NVALID", "left as passed in map mode"),
+                    out_int("4", "NCAP", "curve values of the point mode: 100"),
+                    out_array("5", "VSLGRD", "m/s", "liquid superficial velocities of the grid"),
+                    out_array("6", "VSGGRD", "m/s", "gas superficial velocities of the grid"),
+                    out_array("7", "STAB", "Pa/m", "signed stability value per cell, liquid index fastest")};
+    grid.check = [](const Inputs& a) {
+        check_mapin(mapin_of(a), 0);
+        for (const char* n : {"NXC", "NYC"})
+            if (a.i(n) < 0 || a.i(n) > kMaxGridCells)
+                throw UsageError(std::string(n) + ": must lie in 0.." + std::to_string(kMaxGridCells));
+        if (static_cast<int64_t>(a.i("NXC")) * a.i("NYC") > kMaxGridCells)
+            throw UsageError("NXC: NXC x NYC is larger than this tool allocates (" + std::to_string(kMaxGridCells) +
+                             ")");
+    };
+    grid.run = [](CallFrame& f) {
+        const MAPIN m = mapin_of(f.in());
+        const int32_t nxc = f.in().i("NXC"), nyc = f.in().i("NYC");
+        auto& vsl = f.array("VSLGRD", static_cast<size_t>(nxc));
+        auto& vsg = f.array("VSGGRD", static_cast<size_t>(nyc));
+        auto& stab = f.array("STAB", static_cast<size_t>(nxc) * static_cast<size_t>(nyc));
+        // The export writes nothing into arrays of length 0; a valid address is passed all the same.
+        double none = 0.0;
+        MAPDIM d{0, 0, CallFrame::sentinel_int, 0};
+        const int32_t r = CALCMAPRESULTS(&m, &nxc, &nyc, &d, vsl.empty() ? &none : vsl.data(),
+                                         vsg.empty() ? &none : vsg.data(), stab.empty() ? &none : stab.data());
+        store_dim(f, d, d.NVALID != CallFrame::sentinel_int);
+        return map_status(r);
+    };
+
+    ExportSpec point;
+    point.name = "CALCPOINTRESULTS";
+    point.family = "flow map";
+    point.title = "slug-unit curves at one operating point";
+    point.notes = "NPT defaults to 100; a shorter length at a slug-flow point returns the size status 10.";
+    point.inputs = mapin_fields(1);
+    point.inputs.push_back(with_default(in_int("2", "NPT", "length of each curve array"), 100.0));
+    point.outputs = {out_int("3", "NX", "liquid grid values"),
+                     out_int("3", "NY", "gas grid values"),
+                     out_int("3", "NVALID", "valid curve points, or 0, -1, -2", nvalid_name),
+                     out_int("3", "NCAP", "curve values the caller must accept (0 without slug flow)"),
+                     out_array("4", "HFM", "-", "mean liquid holdup of the film zone"),
+                     out_array("5", "LSLUG", "m", "slug body length"),
+                     out_array("6", "LFILM", "m", "film zone length"),
+                     out_array("7", "VT", "m/s", "translational velocity of the slug front"),
+                     out_array("8", "FSLUG", "1/s", "slug frequency"),
+                     out_array("9", "DPUNIT", "Pa/m", "pressure fall per length averaged over the slug unit"),
+                     out_array("10", "RLSLF", "-", "LSLUG / LFILM"),
+                     out_real("11", "FSCOR", "1/s", "slug frequency from the empirical correlation")};
+    point.check = [](const Inputs& a) {
+        check_mapin(mapin_of(a), 1);
+        if (a.i("NPT") < 0 || a.i("NPT") > kMaxGridCells)
+            throw UsageError("NPT: must lie in 0.." + std::to_string(kMaxGridCells));
+    };
+    point.run = [](CallFrame& f) {
+        const MAPIN m = mapin_of(f.in());
+        const int32_t npt = f.in().i("NPT");
+        const size_t n = static_cast<size_t>(npt);
+        std::vector<double*> p;
+        double none[7] = {};
+        int slot = 0;
+        for (const char* name : {"HFM", "LSLUG", "LFILM", "VT", "FSLUG", "DPUNIT", "RLSLF"}) {
+            auto& a = f.array(name, n);
+            p.push_back(a.empty() ? &none[slot] : a.data());
+            ++slot;
+        }
+        MAPDIM d{0, 0, 0, 0};
+        const int32_t r =
+            CALCPOINTRESULTS(&m, &npt, &d, p[0], p[1], p[2], p[3], p[4], p[5], p[6], &f.real("FSCOR"));
+        store_dim(f, d, true);
+        return map_status(r);
+    };
+    return {grid, point};
+}
+
+}  // namespace pipecorr::cli

@@ -1,0 +1,354 @@
+// Descriptions of the in-tube heat-transfer exports: every argument is one
+// of seven records, so each named value is an element of a record.
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "fields.h"
+#include "pipecorr.h"
+
+namespace pipecorr::cli {
+namespace {
+
+enum Rec { OPT, GEO, FLO, PRP, TMP, RES, STA };
+constexpr const char* kRecName[] = {"HTOPT", "HTGEO", "HTFLO", "HTPRP", "HTTMP", "HTRES", "HTSTA"};
+constexpr int kRecArg[] = {1, 2, 3, 4, 5, 6, 7};
+
+struct Element {
+    Rec rec;
+    int index;  // 0-based
+    std::string name;
+};
+
+struct HeatSpec {
+    ExportSpec spec;
+    std::vector<Element> in, out;
+};
+
+std::string where(Rec r, int index) {
+    return std::to_string(kRecArg[r]) + " " + kRecName[r] + "(" + std::to_string(index + 1) + ")";
+}
+
+class Builder {
+public:
+    explicit Builder(HeatSpec& h) : h_(h) {}
+    InputField& in(Rec r, int index, const std::string& name, const std::string& unit, const std::string& meaning) {
+        InputField f = in_real(where(r, index), name, unit, meaning);
+        f.integer = r == OPT;
+        h_.spec.inputs.push_back(f);
+        h_.in.push_back({r, index, name});
+        return h_.spec.inputs.back();
+    }
+    void def(double v) { last() = with_default(last(), v); }
+    void def(std::function<double(const Inputs&)> fn, std::string text) {
+        last() = with_default(last(), std::move(fn), std::move(text));
+    }
+    void out(Rec r, int index, const std::string& name, const std::string& unit, const std::string& meaning) {
+        OutputField f = r == STA ? out_int(where(r, index), name, meaning) : out_real(where(r, index), name, unit, meaning);
+        h_.spec.outputs.push_back(f);
+        h_.out.push_back({r, index, name});
+    }
+
+private:
+    InputField& last() { return h_.spec.inputs.back(); }
+    HeatSpec& h_;
+};
+
+double pipe_area(const Inputs& a) { return std::numbers::pi / 4.0 * a["D"] * a["D"]; }
+double bulk(const Inputs& a) { return a["TB"]; }
+
+void geometry(Builder& b) {
+    b.in(GEO, HTGEO_NTUBE, "NTUBE", "-", "number of parallel tubes");
+    b.def(1.0);
+    b.in(GEO, HTGEO_D, "D", "m", "tube inside diameter");
+    b.in(GEO, HTGEO_ATUBE, "ATUBE", "m2", "flow cross-section of one tube");
+    b.def(pipe_area, "pi D^2/4");
+    b.in(GEO, HTGEO_AIN, "AIN", "-", "inside reference (NR = AIN/AOUT)");
+    b.def(1.0);
+    b.in(GEO, HTGEO_AOUT, "AOUT", "-", "host reference");
+    b.def(1.0);
+}
+
+void check_geometry(const Inputs& a) {
+    require_positive(a, "NTUBE", "number of tubes");
+    require_positive(a, "D", "tube diameter");
+    require_positive(a, "ATUBE", "tube cross-section");
+    require_positive(a, "AIN", "inside reference");
+    require_positive(a, "AOUT", "host reference");
+}
+
+void check_props(const Inputs& a, std::initializer_list<const char*> names) {
+    for (const char* n : names) require_positive(a, n, "property read by the export");
+}
+
+// Runs one heat-transfer export on records built from the named values;
+// elements the export leaves alone keep the sentinel.
+CallStatus run_records(CallFrame& f, const HeatSpec& h,
+                       void (*fn)(const int32_t*, const double*, const double*, const double*, double*, double*,
+                                  int32_t*)) {
+    std::array<int32_t, HTOPT_LEN> opt{};
+    std::array<double, HTGEO_LEN> geo{};
+    std::array<double, HTFLO_LEN> flo{};
+    std::array<double, HTPRP_LEN> prp{};
+    std::array<double, HTTMP_LEN> tmp;
+    std::array<double, HTRES_LEN> res;
+    std::array<int32_t, HTSTA_LEN> sta;
+    tmp.fill(CallFrame::sentinel_real());
+    res.fill(CallFrame::sentinel_real());
+    sta.fill(CallFrame::sentinel_int);
+    const Inputs& a = f.in();
+    for (const auto& e : h.in) {
+        switch (e.rec) {
+        case OPT: opt[e.index] = a.i(e.name); break;
+        case GEO: geo[e.index] = a[e.name]; break;
+        case FLO: flo[e.index] = a[e.name]; break;
+        case PRP: prp[e.index] = a[e.name]; break;
+        case TMP: tmp[e.index] = a[e.name]; break;
+        case RES: res[e.index] = a[e.name]; break;
+        case STA: break;
+        }
+    }
+    fn(opt.data(), geo.data(), flo.data(), prp.data(), tmp.data(), res.data(), sta.data());
+    for (const auto& e : h.out) {
+        switch (e.rec) {
+        case TMP: f.real(e.name) = tmp[e.index]; break;
+        case RES: f.real(e.name) = res[e.index]; break;
+        case STA: f.integer(e.name) = sta[e.index]; break;
+        default: break;
+        }
+    }
+    CallStatus s;
+    s.name = "INCONV";
+    s.code = f.ints.at("INCONV");
+    s.meaning = s.code == 0 ? "converged" : "not converged (last pass returned)";
+    s.failed = false;
+    return s;
+}
+
+HeatSpec spec_h1tube() {
+    HeatSpec h;
+    h.spec.name = "h1tube";
+    h.spec.family = "heat transfer";
+    h.spec.title = "single-phase tube-side coefficient";
+    h.spec.notes = "Give the liquid set (RHOL, CPL, VISL, KL, BETAL) with IFLD = +1/-1, the gas set "
+                   "(RHOV, CPV, VISV, KV, BETAV) otherwise.";
+    Builder b(h);
+    b.in(OPT, HTOPT_IORNT, "IORNT", "-", "0 horizontal, > 0 vertical upward, < 0 vertical downward");
+    b.def(0.0);
+    b.in(OPT, HTOPT_IBC, "IBC", "-", "0 none, 1 QF given, 2 TW given, 3 TOUT and HOUT given");
+    b.def(0.0);
+    b.in(OPT, HTOPT_IFLD, "IFLD", "-", "+1 liquid heated, -1 liquid cooled, +2 gas heated, -2 gas cooled");
+    b.in(OPT, HTOPT_IMTH, "IMTH", "-", "1 forced and natural, 2 (and 0) forced only, 3 turbulent alone");
+    b.def(0.0);
+    geometry(b);
+    b.in(GEO, HTGEO_XSTART, "XSTART", "m", "start of the heated section (used when > 0.001)");
+    b.def(0.0);
+    b.in(GEO, HTGEO_TLEN, "TLEN", "m", "tube length (end of the heated section)");
+    b.in(FLO, HTFLO_W, "W", "kg/s", "tube-side mass flow (all tubes)");
+    b.in(FLO, HTFLO_TOUT, "TOUT", "K", "outside temperature (IBC = 3)");
+    b.def(0.0);
+    b.in(FLO, HTFLO_HOUT, "HOUT", "W/(m2.K)", "outside coefficient, host reference (IBC = 3)");
+    b.def(0.0);
+    const struct {
+        int off;
+        const char* l;
+        const char* v;
+        const char* unit;
+        const char* what;
+    } set[] = {{HTPRP_RHO, "RHOL", "RHOV", "kg/m3", "density"},
+               {HTPRP_CP, "CPL", "CPV", "J/(kg.K)", "heat capacity"},
+               {HTPRP_VIS, "VISL", "VISV", "Pa.s", "bulk viscosity"},
+               {HTPRP_COND, "KL", "KV", "W/(m.K)", "thermal conductivity"},
+               {HTPRP_BETA, "BETAL", "BETAV", "1/K", "volumetric expansion coefficient"}};
+    for (const auto& s : set) {
+        b.in(PRP, HTPRP_SET1 + s.off, s.l, s.unit, std::string("liquid ") + s.what + " (|IFLD| = 1)");
+        b.def(0.0);
+    }
+    for (const auto& s : set) {
+        b.in(PRP, HTPRP_SET2 + s.off, s.v, s.unit, std::string("gas ") + s.what + " (|IFLD| != 1)");
+        b.def(0.0);
+    }
+    b.in(PRP, HTPRP_TB, "TB", "K", "bulk temperature");
+    b.in(TMP, HTTMP_QF, "QF", "W/m2", "heat flux, host reference (in/out)");
+    b.def(0.0);
+    b.in(TMP, HTTMP_TW, "TW", "K", "wall temperature (in/out)");
+    b.def(bulk, "TB");
+    b.in(TMP, HTTMP_VISW, "VISW", "Pa.s", "fluid viscosity at TW (in/out)");
+    b.def([](const Inputs& a) { return std::abs(a.i("IFLD")) == 1 ? a["VISL"] : a["VISV"]; },
+          "the bulk viscosity of the set");
+    b.in(RES, HTRES_HIN, "HIN", "W/(m2.K)", "starting estimate, host reference (below 0.001: none)");
+    b.def(0.0);
+    b.out(RES, HTRES_HIN, "HIN", "W/(m2.K)", "tube-side coefficient, host reference");
+    b.out(RES, HTRES_NULAM, "NULAM", "-", "laminar / natural-convection Nusselt number");
+    b.out(RES, HTRES_NUTURB, "NUTURB", "-", "turbulent-branch Nusselt number");
+    b.out(TMP, HTTMP_QF, "QF", "W/m2", "heat flux, host reference");
+    b.out(TMP, HTTMP_TW, "TW", "K", "wall temperature");
+    b.out(TMP, HTTMP_VISW, "VISW", "Pa.s", "viscosity at the final wall temperature");
+    b.out(STA, HTSTA_INCONV, "INCONV", "-", "1 not converged in 10 passes, else 0");
+    h.spec.check = [](const Inputs& a) {
+        check_geometry(a);
+        if (std::abs(a.i("IFLD")) == 1)
+            check_props(a, {"RHOL", "CPL", "VISL", "KL"});
+        else
+            check_props(a, {"RHOV", "CPV", "VISV", "KV"});
+        require_positive(a, "VISW", "viscosity at the wall");
+    };
+    return h;
+}
+
+HeatSpec spec_hbtube() {
+    HeatSpec h;
+    h.spec.name = "hbtube";
+    h.spec.family = "heat transfer";
+    h.spec.title = "flow-boiling tube-side coefficient";
+    Builder b(h);
+    b.in(OPT, HTOPT_IORNT, "IORNT", "-", "0 horizontal, other vertical");
+    b.def(0.0);
+    b.in(OPT, HTOPT_IBC, "IBC", "-", "1 QF given, 2 TW given, other TOUT and HOUT given (0: one evaluation)");
+    b.def(0.0);
+    b.in(OPT, HTOPT_IMTH, "IMTH", "-", "below 20 Shah family (10 Shah), 20-29 Chen, 30+ asymptotic, 0 default");
+    b.def(0.0);
+    geometry(b);
+    b.in(FLO, HTFLO_W, "W", "kg/s", "tube-side mass flow (all tubes)");
+    b.in(FLO, HTFLO_TOUT, "TOUT", "K", "outside temperature");
+    b.def(0.0);
+    b.in(FLO, HTFLO_HOUT, "HOUT", "W/(m2.K)", "outside coefficient, host reference");
+    b.def(0.0);
+    b.in(FLO, HTFLO_HLO, "HLO", "W/(m2.K)", "given liquid-only coefficient (below 1e-6: computed)");
+    b.def(0.0);
+    b.in(FLO, HTFLO_HVAP, "HVAP", "W/(m2.K)", "vapour-phase coefficient");
+    b.def(0.0);
+    b.in(PRP, HTPRP_RHOL, "RHOL", "kg/m3", "liquid density");
+    b.in(PRP, HTPRP_CPL, "CPL", "J/(kg.K)", "liquid heat capacity");
+    b.in(PRP, HTPRP_VISL, "VISL", "Pa.s", "liquid viscosity");
+    b.in(PRP, HTPRP_KL, "KL", "W/(m.K)", "liquid conductivity");
+    b.in(PRP, HTPRP_SIGMA, "SIGMA", "N/m", "surface tension");
+    b.in(PRP, HTPRP_TVP, "TVP", "K", "temperature scale of the vapour-pressure curve");
+    b.in(PRP, HTPRP_HFG, "HFG", "J/kg", "latent heat");
+    b.in(PRP, HTPRP_RHOV, "RHOV", "kg/m3", "vapour density");
+    b.in(PRP, HTPRP_CPV, "CPV", "J/(kg.K)", "vapour heat capacity");
+    b.in(PRP, HTPRP_VISV, "VISV", "Pa.s", "vapour viscosity");
+    b.in(PRP, HTPRP_KV, "KV", "W/(m.K)", "vapour conductivity");
+    b.in(PRP, HTPRP_TBUB, "TBUB", "K", "bubble-point temperature");
+    b.def(bulk, "TB");
+    b.in(PRP, HTPRP_TDEW, "TDEW", "K", "dew-point temperature");
+    b.def(bulk, "TB");
+    b.in(PRP, HTPRP_PSAT, "PSAT", "Pa", "saturation pressure");
+    b.in(PRP, HTPRP_TB, "TB", "K", "bulk temperature");
+    b.in(PRP, HTPRP_XQ, "XQ", "-", "quality, vapour mass fraction");
+    b.in(PRP, HTPRP_ZFAC, "ZFAC", "-", "weight of the vapour-phase resistance");
+    b.def(0.0);
+    b.in(TMP, HTTMP_QF, "QF", "W/m2", "heat flux, host reference (in/out)");
+    b.def(0.0);
+    b.in(TMP, HTTMP_TW, "TW", "K", "wall temperature (in/out)");
+    b.def(bulk, "TB");
+    b.in(RES, HTRES_HIN, "HIN", "W/(m2.K)", "starting estimate (below 0.01: 1000 inside)");
+    b.def(0.0);
+    b.out(RES, HTRES_HIN, "HIN", "W/(m2.K)", "tube-side coefficient, host reference");
+    b.out(RES, HTRES_HNUC, "HNUC", "W/(m2.K)", "nucleate part x NR");
+    b.out(RES, HTRES_HCONV, "HCONV", "W/(m2.K)", "convective part x NR");
+    b.out(RES, HTRES_FMIX, "FMIX", "-", "boiling-range factor of the nucleate part");
+    b.out(RES, HTRES_HMIX, "HMIX", "W/(m2.K)", "vapour-resistance coefficient x NR");
+    b.out(TMP, HTTMP_QF, "QF", "W/m2", "heat flux, host reference");
+    b.out(TMP, HTTMP_TW, "TW", "K", "wall temperature");
+    b.out(STA, HTSTA_INCONV, "INCONV", "-", "1 not converged, else 0");
+    b.out(STA, HTSTA_IMIX, "IMIX", "-", "boiling-range code: 0 none, 4 fit limited to 1, 6 correction limited");
+    h.spec.check = [](const Inputs& a) {
+        check_geometry(a);
+        check_props(a, {"RHOL", "CPL", "VISL", "KL", "RHOV", "CPV", "VISV", "KV"});
+    };
+    return h;
+}
+
+HeatSpec spec_hctube() {
+    HeatSpec h;
+    h.spec.name = "hctube";
+    h.spec.family = "heat transfer";
+    h.spec.title = "condensation tube-side coefficient";
+    Builder b(h);
+    b.in(OPT, HTOPT_IORNT, "IORNT", "-", "0 horizontal, 2 inclined (SINCL), other vertical");
+    b.def(0.0);
+    b.in(OPT, HTOPT_IVAP, "IVAP", "-", "vapour-side model 1, 2 (and 0) or 3");
+    b.def(0.0);
+    b.in(OPT, HTOPT_IDSH, "IDSH", "-", "1: blend toward HVAP for superheated vapour");
+    b.def(0.0);
+    geometry(b);
+    b.in(FLO, HTFLO_W, "W", "kg/s", "tube-side mass flow (all tubes)");
+    b.in(FLO, HTFLO_TOUT, "TOUT", "K", "outside temperature");
+    b.in(FLO, HTFLO_HOUT, "HOUT", "W/(m2.K)", "outside coefficient, host reference");
+    b.in(FLO, HTFLO_HVAP, "HVAP", "W/(m2.K)", "vapour-phase coefficient, host reference");
+    b.def(0.0);
+    b.in(FLO, HTFLO_DPFR, "DPFR", "Pa/m", "two-phase frictional gradient");
+    b.def(0.0);
+    b.in(FLO, HTFLO_SINCL, "SINCL", "-", "sine of the inclination (IORNT = 2)");
+    b.def(0.0);
+    b.in(PRP, HTPRP_RHOL, "RHOL", "kg/m3", "liquid density");
+    b.in(PRP, HTPRP_CPL, "CPL", "J/(kg.K)", "liquid heat capacity");
+    b.in(PRP, HTPRP_VISL, "VISL", "Pa.s", "liquid viscosity");
+    b.in(PRP, HTPRP_KL, "KL", "W/(m.K)", "liquid conductivity");
+    b.in(PRP, HTPRP_SIGMA, "SIGMA", "N/m", "surface tension");
+    b.in(PRP, HTPRP_HFG, "HFG", "J/kg", "latent heat");
+    b.in(PRP, HTPRP_RHOV, "RHOV", "kg/m3", "vapour density");
+    b.in(PRP, HTPRP_CPV, "CPV", "J/(kg.K)", "vapour heat capacity");
+    b.in(PRP, HTPRP_VISV, "VISV", "Pa.s", "vapour viscosity");
+    b.in(PRP, HTPRP_CPX, "CPX", "J/(kg.K)", "heat-capacity term of the mass-transfer rate");
+    b.def(0.0);
+    b.in(PRP, HTPRP_TDEW, "TDEW", "K", "dew-point temperature");
+    b.def(bulk, "TB");
+    b.in(PRP, HTPRP_TVCODE, "TVCODE", "-", "above 30: vapour temperature TB + DTV1 + DTV2");
+    b.def(0.0);
+    b.in(PRP, HTPRP_TB, "TB", "K", "bulk temperature");
+    b.in(PRP, HTPRP_XQ, "XQ", "-", "quality, vapour mass fraction");
+    b.in(PRP, HTPRP_ZFAC, "ZFAC", "-", "weight of the vapour-phase resistance");
+    b.def(0.0);
+    b.in(PRP, HTPRP_HFGM, "HFGM", "J/kg", "latent heat of the condensation mass flux");
+    b.def([](const Inputs& a) { return a["HFG"]; }, "HFG");
+    b.in(PRP, HTPRP_DTV1, "DTV1", "K", "vapour temperature increment");
+    b.def(0.0);
+    b.in(PRP, HTPRP_DTV2, "DTV2", "K", "vapour temperature increment");
+    b.def(0.0);
+    b.in(PRP, HTPRP_YV, "YV", "-", "IVAP = 3: mole fraction of the condensing component");
+    b.def(0.0);
+    b.in(PRP, HTPRP_DYDT, "DYDT", "1/K", "IVAP = 3: its slope dy/dT");
+    b.def(0.0);
+    b.in(PRP, HTPRP_RMH, "RMH", "-", "IVAP = 3: mass-transfer ratio");
+    b.def(0.0);
+    b.in(RES, HTRES_HIN, "HIN", "W/(m2.K)", "estimate of the overall coefficient, host reference");
+    b.def(0.0);
+    b.in(RES, HTRES_HFILM, "HFILM", "W/(m2.K)", "estimate of the film coefficient, host reference");
+    b.def(0.0);
+    b.out(TMP, HTTMP_QF, "QF", "W/m2", "heat flux, host reference");
+    b.out(TMP, HTTMP_TW, "TW", "K", "wall temperature");
+    b.out(TMP, HTTMP_TI, "TI", "K", "condensate-surface temperature");
+    b.out(RES, HTRES_HIN, "HIN", "W/(m2.K)", "tube-side coefficient, host reference");
+    b.out(RES, HTRES_HFILM, "HFILM", "W/(m2.K)", "film coefficient x NR");
+    b.out(RES, HTRES_HGRAV, "HGRAV", "W/(m2.K)", "gravity part x NR");
+    b.out(RES, HTRES_HSHEAR, "HSHEAR", "W/(m2.K)", "shear part x NR");
+    b.out(RES, HTRES_HVAPS, "HVAPS", "W/(m2.K)", "vapour-side coefficient");
+    b.out(RES, HTRES_RMIS, "RMIS", "W/m2", "mass-transfer heat-flux mismatch");
+    b.out(STA, HTSTA_INCONV, "INCONV", "-", "0 settled, 2 heat flux still changing, 1 wall temperature");
+    b.out(STA, HTSTA_IVST, "IVST", "-", "vapour-side status: 0, 11, 12, 13");
+    h.spec.check = [](const Inputs& a) {
+        check_geometry(a);
+        check_props(a, {"RHOL", "CPL", "VISL", "KL", "RHOV", "CPV", "VISV"});
+        if (!(std::abs(a["SINCL"]) <= 1.0))
+            throw UsageError("SINCL: the sine of the inclination must lie in [-1, 1], got " + num(a["SINCL"], 17));
+    };
+    return h;
+}
+
+ExportSpec finish(HeatSpec h, void (*fn)(const int32_t*, const double*, const double*, const double*, double*,
+                                          double*, int32_t*)) {
+    auto shared = std::make_shared<HeatSpec>(h);
+    h.spec.run = [shared, fn](CallFrame& f) { return run_records(f, *shared, fn); };
+    return h.spec;
+}
+
+}  // namespace
+
+std::vector<ExportSpec> tubeheat_exports() {
+    return {finish(spec_h1tube(), &h1tube), finish(spec_hbtube(), &hbtube), finish(spec_hctube(), &hctube)};
+}
+
+}  // namespace pipecorr::cli
