@@ -308,13 +308,17 @@ TEST(Hctube, StartingEstimates) {
 }
 
 // HOUT = 0 (an insulated outside): the start is the limit of the balance, no
-// heat flux and the wall at TB, and every pass keeps it (no 0 * infinity).
+// heat flux and the wall at TB (not 0 * infinity). Without cooling the wall
+// stays at the vapour temperature, a dry wall: HIN = HVAP, and the condensate
+// surface of the pass is q/h_film + TW = 320.
 TEST(Hctube, InsulatedOutsideIsFinite) {
     HtRecords r = condensing(1);
     r.flo[HTFLO_HOUT] = 0.0;
     r.run_hc();
     EXPECT_EQ(r.tmp[HTTMP_QF], 0.0);
     EXPECT_EQ(r.tmp[HTTMP_TW], 320.0);
+    EXPECT_EQ(r.tmp[HTTMP_TI], 320.0);
+    EXPECT_EQ(r.res[HTRES_HIN], 300.0);
     EXPECT_NEAR(r.res[HTRES_HFILM], kFilm, 1e-8);
     EXPECT_EQ(r.sta[HTSTA_INCONV], 0);
 }
