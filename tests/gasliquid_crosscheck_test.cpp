@@ -104,6 +104,76 @@ Fluid random_fluid(Rng& r) {
     return f;
 }
 
+// Points that reach the pass limits and the rarer exits.
+struct Fixed {
+    const char* routine;
+    Fluid f;
+};
+const Fixed kFixed[] = {
+    {"TRANN", {0.2, 0.0, 60.0, 5.0, 0.2, 850.0, 100.0, 5e-4, 1.5e-5, 0.03, 1e6, 1, 1.0}},
+    {"TRANN", {0.1, 0.0, 10.0, 5.0, 10.0, 700.0, 100.0, 5e-4, 1.5e-5, 0.01, 1e6, 1, 1.0}},
+    {"TRSTR", {0.05, 0.0, -30.0, 0.5, 0.2, 1000.0, 100.0, 0.01, 1.5e-5, 1e-4, 1e6, 1, 1.0}},
+    {"DBTRN", {0.1, 1e-4, 0.0, 1.0, 0.0, 1000.0, 1.2, 1e-3, 1.8e-5, 0.072, 1e6, 1, 1.0}},
+    {"SLUG3", {0.1, 1e-3, 80.0, 0.5, 0.1, 850.0, 50.0, 5e-4, 1.5e-5, 0.07, 1e6, 1, 1.0}},
+    {"FILMM", {0.05, 1e-5, 0.0, 5.0, 35.0, 900.0, 100.0, 1e-3, 1.3e-5, 0.05, 1e6, 1, 1.0}},
+    {"FILMM", {0.1, 1e-4, 0.0, 0.001, 20.0, 1000.0, 50.0, 1e-3, 1.8e-5, 0.07, 1e6, 1, 1.0}},
+    {"FILMM", {0.05, 1e-4, 0.0, 0.001, 0.5, 1000.0, 10.0, 0.05, 1.8e-5, 0.07, 1e6, 1, 1.0}},
+};
+
+void write_slug3(Table& t, const Fluid& f) {
+    GowState S;
+    S.AREA = 0.7853981633975 * f.D * f.D;
+    double HL = kSentinel, FF = kSentinel, FI = kSentinel, FFS = kSentinel,
+           DPDX = kSentinel, DPF = kSentinel, DPG = kSentinel, DPA = kSentinel,
+           LU = kSentinel, LS = kSentinel, LF = kSentinel, HLF = kSentinel, VF = kSentinel,
+           VC = kSentinel, VT = kSentinel, FSLUG = kSentinel, RLS = kSentinel,
+           HLS = kSentinel, DELTA = kSentinel, WWF = kSentinel, WWF0 = kSentinel,
+           SI = kSentinel;
+    PatCode PAT = kPatSentinel;
+    int32_t IPAT = kISentinel, ITNO = kISentinel;
+    SLUG3(S, f.D, f.EPS, f.ANG, f.VSL, f.VSG, f.RHOL, f.RHOG, f.VISL, f.VISG, f.SIGMA, HL, FF,
+          FI, FFS, DPDX, DPF, DPG, DPA, PAT, IPAT, LU, LS, LF, HLF, VF, VC, VT, FSLUG, RLS,
+          HLS, DELTA, WWF, WWF0, SI, ITNO, f.IOPT);
+    t.begin("SLUG3");
+    for (double x : {f.D, f.EPS, f.ANG, f.VSL, f.VSG, f.RHOL, f.RHOG, f.VISL, f.VISG, f.SIGMA})
+        t.in(x);
+    t.in(f.IOPT);
+    t.bar();
+    for (double x : {HL, FF, FI, FFS, DPDX, DPF, DPG, DPA}) t.out(x);
+    t.out(PAT);
+    t.out(IPAT);
+    for (double x : {LU, LS, LF, HLF, VF, VC, VT, FSLUG, RLS, HLS, DELTA, WWF, WWF0, SI})
+        t.out(x);
+    t.out(ITNO);
+    t.end();
+}
+
+void write_filmm(Table& t, const Fluid& f) {
+    GowState S;
+    S.AREA = 0.7853981633975 * f.D * f.D;
+    double HL = kSentinel, FE = kSentinel, FF = kSentinel, FI = kSentinel, DPDX = kSentinel,
+           DPF = kSentinel, DPG = kSentinel, DPA = kSentinel, HLF = kSentinel, VF = kSentinel,
+           VC = kSentinel, SF = kSentinel, SI = kSentinel, DELTA = kSentinel, WWF = kSentinel,
+           WWF0 = kSentinel;
+    PatCode PAT = kPatSentinel;
+    int32_t IPAT = kISentinel, ITNO = kISentinel;
+    FILMM(S, f.D, f.EPS, f.ANG, f.VSL, f.VSG, f.RHOL, f.RHOG, f.VISL, f.VISG, f.SIGMA, f.P, HL,
+          FE, FF, FI, DPDX, DPF, DPG, DPA, PAT, IPAT, HLF, VF, VC, SF, SI, DELTA, WWF, WWF0,
+          ITNO, f.IOPT);
+    t.begin("FILMM");
+    for (double x :
+         {f.D, f.EPS, f.ANG, f.VSL, f.VSG, f.RHOL, f.RHOG, f.VISL, f.VISG, f.SIGMA, f.P})
+        t.in(x);
+    t.in(f.IOPT);
+    t.bar();
+    for (double x : {HL, FE, FF, FI, DPDX, DPF, DPG, DPA}) t.out(x);
+    t.out(PAT);
+    t.out(IPAT);
+    for (double x : {HLF, VF, VC, SF, SI, DELTA, WWF, WWF0}) t.out(x);
+    t.out(ITNO);
+    t.end();
+}
+
 void write_points(Table& t, int n) {
     Rng r;
     for (int i = 0; i < n; ++i) {
@@ -174,52 +244,8 @@ void write_points(Table& t, int n) {
     }
     for (int i = 0; i < n; ++i) {
         const Fluid f = random_fluid(r);
-        GowState S;
-        S.AREA = 0.7853981633975 * f.D * f.D;
-        double HL = kSentinel, FF = kSentinel, FI = kSentinel, FFS = kSentinel,
-               DPDX = kSentinel, DPF = kSentinel, DPG = kSentinel, DPA = kSentinel,
-               LU = kSentinel, LS = kSentinel, LF = kSentinel, HLF = kSentinel, VF = kSentinel,
-               VC = kSentinel, VT = kSentinel, FSLUG = kSentinel, RLS = kSentinel,
-               HLS = kSentinel, DELTA = kSentinel, WWF = kSentinel, WWF0 = kSentinel,
-               SI = kSentinel;
-        PatCode PAT = kPatSentinel;
-        int32_t IPAT = kISentinel, ITNO = kISentinel;
-        SLUG3(S, f.D, f.EPS, f.ANG, f.VSL, f.VSG, f.RHOL, f.RHOG, f.VISL, f.VISG, f.SIGMA, HL, FF,
-              FI, FFS, DPDX, DPF, DPG, DPA, PAT, IPAT, LU, LS, LF, HLF, VF, VC, VT, FSLUG, RLS,
-              HLS, DELTA, WWF, WWF0, SI, ITNO, f.IOPT);
-        t.begin("SLUG3");
-        for (double x : {f.D, f.EPS, f.ANG, f.VSL, f.VSG, f.RHOL, f.RHOG, f.VISL, f.VISG, f.SIGMA})
-            t.in(x);
-        t.in(f.IOPT);
-        t.bar();
-        for (double x : {HL, FF, FI, FFS, DPDX, DPF, DPG, DPA}) t.out(x);
-        t.out(PAT);
-        t.out(IPAT);
-        for (double x : {LU, LS, LF, HLF, VF, VC, VT, FSLUG, RLS, HLS, DELTA, WWF, WWF0, SI})
-            t.out(x);
-        t.out(ITNO);
-        t.end();
-
-        double FE = kSentinel, SF = kSentinel;
-        HL = FF = FI = DPDX = DPF = DPG = DPA = HLF = VF = VC = SI = DELTA = WWF = WWF0 =
-            kSentinel;
-        PAT = kPatSentinel;
-        IPAT = ITNO = kISentinel;
-        FILMM(S, f.D, f.EPS, f.ANG, f.VSL, f.VSG, f.RHOL, f.RHOG, f.VISL, f.VISG, f.SIGMA, f.P, HL,
-              FE, FF, FI, DPDX, DPF, DPG, DPA, PAT, IPAT, HLF, VF, VC, SF, SI, DELTA, WWF, WWF0,
-              ITNO, f.IOPT);
-        t.begin("FILMM");
-        for (double x :
-             {f.D, f.EPS, f.ANG, f.VSL, f.VSG, f.RHOL, f.RHOG, f.VISL, f.VISG, f.SIGMA, f.P})
-            t.in(x);
-        t.in(f.IOPT);
-        t.bar();
-        for (double x : {HL, FE, FF, FI, DPDX, DPF, DPG, DPA}) t.out(x);
-        t.out(PAT);
-        t.out(IPAT);
-        for (double x : {HLF, VF, VC, SF, SI, DELTA, WWF, WWF0}) t.out(x);
-        t.out(ITNO);
-        t.end();
+        write_slug3(t, f);
+        write_filmm(t, f);
     }
     for (int i = 0; i < 3 * n; ++i) {
         Fluid f = random_fluid(r);
@@ -257,6 +283,38 @@ void write_points(Table& t, int n) {
     }
 }
 
+void write_fixed(Table& t) {
+    for (const Fixed& x : kFixed) {
+        const Fluid& f = x.f;
+        GowState S;
+        S.AREA = 0.7853981633975 * f.D * f.D;
+        const std::string name = x.routine;
+        if (name == "TRANN" || name == "TRSTR") {
+            const double given = name == "TRANN" ? f.VSL : f.VSG;
+            t.begin(x.routine);
+            for (double v : {f.D, f.EPS, f.ANG, given, f.RHOL, f.RHOG, f.VISL, f.VISG, f.SIGMA})
+                t.in(v);
+            t.in(f.IOPT);
+            t.bar();
+            t.out(name == "TRANN" ? TRANN(S, f.D, f.EPS, f.ANG, given, f.RHOL, f.RHOG, f.VISL,
+                                          f.VISG, f.SIGMA, f.IOPT)
+                                  : TRSTR(S, f.D, f.EPS, f.ANG, given, f.RHOL, f.RHOG, f.VISL,
+                                          f.VISG, f.SIGMA, f.IOPT));
+            t.end();
+        } else if (name == "DBTRN") {
+            t.begin("DBTRN");
+            for (double v : {f.D, f.EPS, f.ANG, f.VSG, f.RHOL, f.RHOG, f.VISL, f.SIGMA}) t.in(v);
+            t.bar();
+            t.out(DBTRN(f.D, f.EPS, f.ANG, f.VSG, f.RHOL, f.RHOG, f.VISL, f.SIGMA));
+            t.end();
+        } else if (name == "SLUG3") {
+            write_slug3(t, f);
+        } else {
+            write_filmm(t, f);
+        }
+    }
+}
+
 TEST(GasLiquidCrosscheck, AgreesWithIndependentTranscription) {
     if (std::system("python3 -c pass > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     char dir[] = "/tmp/gl_crosscheck_XXXXXX";
@@ -266,6 +324,7 @@ TEST(GasLiquidCrosscheck, AgreesWithIndependentTranscription) {
         Table t(file);
         ASSERT_TRUE(t.ok());
         write_points(t, 400);
+        write_fixed(t);
         t.close();
     }
     const std::string cmd =
@@ -286,7 +345,9 @@ TEST(GasLiquidCrosscheck, AgreesWithIndependentTranscription) {
           "GLMOD bubble", "GLMOD stratified test", "GLMOD slug", "slug dispersed exit",
           "slug converged", "slug falling film", "film STR", "film ANN", "film converged",
           "TRSTR converged", "TRANN converged", "fIS Baker", "fIS form 1", "fIS form 2",
-          "wetting partial", "wetting steep", "SPHASE gas-like", "film acceleration capped"}) {
+          "wetting partial", "wetting steep", "SPHASE gas-like", "film acceleration capped",
+          "film no sign change", "film secant stalled", "film secant limit", "slug pass limit",
+          "TRANN limit", "TRSTR above dispersed boundary", "DBTRN limit"}) {
         EXPECT_NE(text.find(std::string("branch ") + branch), std::string::npos) << branch;
     }
     std::printf("%s", text.c_str());
