@@ -68,12 +68,13 @@
  *   - Slug-film solve without a root (front velocity equal to the mixture
  *     velocity, which makes the film force balance independent of the
  *     holdup): the holdup and velocities are those of the last end actually
- *     evaluated, t = +8 (H = 1.125e-7); an end whose H(1 - H) < 1e-8 is not
- *     evaluated. With IVT = 2 a failed expansion ends the solve: the
+ *     evaluated (t = +8, H = 1.125e-7, when the sign never changes); an end
+ *     whose H(1 - H) < 1e-8 is not evaluated. With IVT = 2 a failed expansion ends the solve: the
  *     film-holdup substitution does not run after it.
- *   - The film-holdup substitution of IVT = 2 stops after 20000 solves; a
- *     converging substitution needs far fewer. The last solve's holdup is
- *     then used.
+ *   - The film-holdup substitution of IVT = 2 (damped, new estimate = mean of
+ *     the estimate and the holdup found) can wander without settling at low
+ *     flow rates; it stops after 20000 solves, ten times the longest
+ *     converging substitution seen, and the last solve's holdup is used.
  *   - The stratified equilibrium holdup stays that of the first solve; the
  *     slug-film solve does not replace it (the curves' holdup range and the
  *     correlated frequency read it).
@@ -88,9 +89,11 @@
  *     whose film length is not positive; HFM of such a point is 0.
  *   - RLSLF beyond NVALID is 0. Caller's array elements beyond the 100th are
  *     never written.
- *   - With an IVT other than 0, 1 or 2 the curves' front velocity carries
- *     from point to point starting at 0 in each pass (the slug-film solve
- *     uses the stratified wave celerity instead), as the method states.
+ *   - With an IVT other than 0, 1 or 2 the curves' front velocity is
+ *     carried from point to point, starting at 0 in each pass (the slug-film
+ *     solve uses the stratified wave celerity instead); below the slug-body
+ *     holdup such fronts stand still and close no unit, so NVALID is then
+ *     usually 0 with NCAP = 100.
  */
 #ifndef PIPECORR_FLOWMAP_H
 #define PIPECORR_FLOWMAP_H

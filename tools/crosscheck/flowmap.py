@@ -234,7 +234,7 @@ def eqhold(m, mode, vm, vsl, vsg, hls, cin):
                 d = p
         if mode == 2 and m.IVT == 2:
             hnew = min(hls, (hf[0] + st["H"]) / 2.0)
-            if abs(st["H"] - hf[0]) > 1e-8 and passes < 100000:
+            if abs(st["H"] - hf[0]) > 1e-8 and passes < 20000:
                 reach("eq.film_subst")
                 hf[0] = hnew
                 continue
@@ -379,7 +379,7 @@ def slgcrv(m, pt, n=NCURVE):
             reach("crv.accept_first" if passes == 1 else "crv.halved")
             break
         # A pass whose holdup grid no longer changes repeats itself exactly.
-        if he == prev_he or passes >= 5000:
+        if he == prev_he or passes >= 2000:
             break
         prev_he = he
         scale = 0.5 * scale
