@@ -51,7 +51,8 @@
  *  - hbtube, Shah family: the boiling number is formed from max(q, 0). A heat
  *    flux out of the fluid (IBC = 2 with TW below TB, or a negative QF) gives
  *    no nucleate contribution instead of the square root of a negative number.
- *    (A consequence: the boiling-range code HTSTA[HTSTA_IMIX] = 5 cannot occur.)
+ *    (A consequence: with a vapour lighter than its liquid the boiling-range
+ *    code HTSTA[HTSTA_IMIX] = 5 no longer occurs.)
  *  - hbtube, IBC other than 1 and 2 with HOUT = 0: an outside coefficient of
  *    zero is an insulated tube; the starting point is its limit, heat flux 0
  *    and wall temperature TB (instead of 0/0).
@@ -63,6 +64,8 @@
  *    falling-film and the stratified coefficient is asin(|SINCL|)/(pi/2): the
  *    condensate film depends on the tilt, not on whether the tube falls or
  *    rises; a negative weight would push the coefficient to zero or below.
+ *  - hctube, ZFAC at most 1e-12: no vapour-side term in any vapour-side model
+ *    (also inside the interface iteration of IVAP = 2 and 3).
  *  - hctube, no wall shear (DPFR = 0): the suction-corrected shear is 0 and so
  *    is the shear part (instead of infinity times zero).
  *  - hctube, desuperheating blend (IDSH = 1) when the vapour temperature was

@@ -15,6 +15,9 @@ Modes:
   tubeheat.py lib PATH N SEED call the shared library through ctypes and
                               compare (prints mismatches, exit 1 if any)
 
+A first argument --unmended evaluates the plain formulas without the
+library's numerical safeguards (to see the faulty cases they avoid).
+
 Record lengths used for every case: OPT 6, GEO 7, FLO 11, PRP 45, TMP 5,
 RES 10, STA 10. Positions an export neither reads nor writes hold sentinels,
 so a case also checks that they come back untouched.
