@@ -360,7 +360,8 @@ TEST(H1tube, UnnamedOptionValuesFollowTheOtherBranches) {
         return r;
     };
     const HtRecords ref = run(1, 1, 1, 2);
-    for (const HtRecords& r : {run(1, 1, 1, 5), run(1, 1, 1, 0), run(7, 1, 1, 2), run(1, 4, 1, 2)}) {
+    for (const HtRecords& r :
+         {run(1, 1, 1, 5), run(1, 1, 1, 0), run(7, 1, 1, 2), run(1, 4, 1, 2)}) {
         EXPECT_EQ(r.res[HTRES_HIN], ref.res[HTRES_HIN]);
         EXPECT_EQ(r.res[HTRES_NULAM], ref.res[HTRES_NULAM]);
         EXPECT_EQ(r.tmp[HTTMP_QF], ref.tmp[HTTMP_QF]);

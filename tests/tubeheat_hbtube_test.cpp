@@ -346,8 +346,8 @@ TEST(Hbtube, NegativeHeatFluxGivesNoNucleateContribution) {
     HtRecords c = refrigerant(1, 1, 5);
     c.tmp[HTTMP_QF] = -2e4;
     c.run_hb();
-    EXPECT_NEAR(c.res[HTRES_HIN], 2000.0 * std::pow(5.83 * std::pow(0.31142353676148243, -2.4) + 1.0, 0.33333),
-                1e-8);
+    EXPECT_NEAR(c.res[HTRES_HIN],
+                2000.0 * std::pow(5.83 * std::pow(0.31142353676148243, -2.4) + 1.0, 0.33333), 1e-8);
 }
 
 // A boiling range with ZFAC = 0 has no vapour-phase resistance: the coefficient

@@ -333,7 +333,8 @@ TEST(Vapsid, SettleStatus) {
     struct Case {
         double q, Tw;
         int32_t status;
-    } cases[] = {{24000.0, 308.0, 0}, {24000.0, 308.5, 1}, {24100.0, 308.05, 0}, {25000.0, 308.0, 2}};
+    } cases[] = {
+        {24000.0, 308.0, 0}, {24000.0, 308.5, 1}, {24100.0, 308.05, 0}, {25000.0, 308.0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.q);
         HtRecords r = condensing(1);

@@ -11,13 +11,13 @@ namespace {
 
 // Everything an evaluation needs that does not change with q or Tw.
 struct Boiling {
-    int32_t t;        // method
+    int32_t t;  // method
     bool horizontal;
     double G, D, x;
     double rhoL, cpL, muL, kL, sigma, TVP, HFG, rhoV;
     double PSAT, TB, Ts;
     double hLo, Xi, PrL, ReLo;
-    double fm, c;     // boiling-range factor of the nucleate part, its constant
+    double fm, c;  // boiling-range factor of the nucleate part, its constant
     // Shah family
     double Fr, Co, S2, angle;
     // asymptotic family
@@ -68,9 +68,9 @@ double shah(const Boiling& b, double q, bool mixture, int32_t& IMIX) noexcept {
             const double bb = std::pow(std::pow(n1, 8) + std::pow(n2, 8), 0.125);
             N = std::pow(5.83 / (bb * bb * bb - 1.0), 0.417);
         }
-        psi = std::max(230.0 * sqBo,
-                       std::max(std::pow(200.0 * Bo, a) * std::pow(11.02 * std::pow(N, -1.12) + 56.7, 0.65),
-                                std::pow(5.83 * std::pow(N, -2.4) + 1.0, 0.33333)));
+        psi = std::max(230.0 * sqBo, std::max(std::pow(200.0 * Bo, a) *
+                                                  std::pow(11.02 * std::pow(N, -1.12) + 56.7, 0.65),
+                                              std::pow(5.83 * std::pow(N, -2.4) + 1.0, 0.33333)));
     }
     double h = psi * b.hLo;
 
@@ -215,9 +215,9 @@ void hbtube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
         b.Fr = b.G * b.G / (9.81 * b.D * b.rhoL * b.rhoL);
         b.Co = std::pow((1.0 - x) / x, 0.8) * std::pow(b.rhoV / b.rhoL, 0.5);
         if (mixture) {
-            const double F2 = b.Xi <= 5.0
-                                  ? 2.43 * std::pow(b.Xi, 0.73) + 0.35 + 0.199 * std::exp(10.0 * (0.1 - b.Xi))
-                                  : 2.43 * std::pow(b.Xi, 0.73) + 0.35;
+            const double F2 = b.Xi <= 5.0 ? 2.43 * std::pow(b.Xi, 0.73) + 0.35 +
+                                                0.199 * std::exp(10.0 * (0.1 - b.Xi))
+                                          : 2.43 * std::pow(b.Xi, 0.73) + 0.35;
             b.S2 = 1.0 / (1.0 + 2.53e-6 * std::pow(std::pow(F2, 1.25) * b.ReLo, 1.17));
             b.angle = 1.5708 * b.S2;
         }
@@ -235,18 +235,18 @@ void hbtube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
             // Convective part from the two-phase multiplier of the whole flow
             // as liquid, blended toward the vapour coefficient.
             const double hLO = b.hLo / std::pow(1.0 - x, 0.8);
-            const double A = std::pow(std::pow(1.0 - x, 1.5) + 1.9 * std::pow(x, 0.6) *
-                                                                 std::pow(1.0 - x, 0.01) *
-                                                                 std::pow(rr, -0.35),
-                                      1.1);
-            const double Bv = std::pow(x, 0.01) * (1.0 + 8.0 * std::pow(1.0 - x, 0.7) * std::pow(rr, -0.67)) *
-                              hV / std::pow(x, 0.8) / hLO;
+            const double A =
+                std::pow(std::pow(1.0 - x, 1.5) +
+                             1.9 * std::pow(x, 0.6) * std::pow(1.0 - x, 0.01) * std::pow(rr, -0.35),
+                         1.1);
+            const double Bv = std::pow(x, 0.01) *
+                              (1.0 + 8.0 * std::pow(1.0 - x, 0.7) * std::pow(rr, -0.67)) * hV /
+                              std::pow(x, 0.8) / hLO;
             b.u = hLO / std::sqrt(1.0 / (A * A) + 1.0 / (Bv * Bv));
         } else {
             const double xc = std::min(x, 0.98);
-            const double e = std::max(0.001, b.cpL * std::sqrt(b.rhoL / b.rhoV) * b.TB /
-                                                     (b.cpL * b.TB + b.HFG) -
-                                                 1.0);
+            const double e = std::max(
+                0.001, b.cpL * std::sqrt(b.rhoL / b.rhoV) * b.TB / (b.cpL * b.TB + b.HFG) - 1.0);
             b.u = (1.0 + 4.0 * std::pow(std::pow(xc / (1.0 - xc), 0.9) * e, 0.78)) * b.hLo;
         }
     }

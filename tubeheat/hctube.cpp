@@ -205,8 +205,8 @@ void VAPSID(const int32_t* HTOPT, const double* HTFLO, const double* HTPRP, doub
     HTTMP[HTTMP_QF] = q_new;
     HTTMP[HTTMP_TW] = Tw_new;
     HTSTA[HTSTA_INCONV] = std::fabs(q_new - q) > 0.01 * std::fabs(q) ? 2
-                          : std::fabs(Tw_new - Tw) > 0.1              ? 1
-                                                                      : 0;
+                          : std::fabs(Tw_new - Tw) > 0.1             ? 1
+                                                                     : 0;
     HTSTA[HTSTA_IVST] = IVST;
 }
 
@@ -294,13 +294,13 @@ void hctube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
         // perimeter, angle theta) over a liquid pool.
         double hg = 0.0, hhor = 0.0;
         if (IORNT == 0 || IORNT == 2) {
-            const double P = std::min(1.0, std::min(0.27 * std::pow(ReV, 0.1),
-                                                    g * rhoL * (rhoL - rhoV) * D * D * D /
-                                                        (muL * muL) * c1));
+            const double P =
+                std::min(1.0, std::min(0.27 * std::pow(ReV, 0.1),
+                                       g * rhoL * (rhoL - rhoV) * D * D * D / (muL * muL) * c1));
             const double th = 3.14159 * P;
             const double dT = Ti - Tw;
-            const double Z = rhoL * kL * dT * tau * tau * D /
-                             (g * muL * muL * muL * HFG * (rhoL - rhoV));
+            const double Z =
+                rhoL * kL * dT * tau * tau * D / (g * muL * muL * muL * HFG * (rhoL - rhoV));
             double E = 1.0;
             if (Z > 416.66) {
                 // Enhancement of the falling film by vapour shear.
@@ -309,9 +309,9 @@ void hctube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
                                             std::pow(Z - 416.66, 0.29) * Z /
                                             (Z + 6000.0 - 2000.0 * V));
             }
-            const double Wg = std::pow(g * rhoL * (rhoL - rhoV) * HFG /
-                                           (muL * kL * D * std::max(0.01, std::fabs(dT))),
-                                       0.25);
+            const double Wg = std::pow(
+                g * rhoL * (rhoL - rhoV) * HFG / (muL * kL * D * std::max(0.01, std::fabs(dT))),
+                0.25);
             const double th2 = th * th;
             hg = (0.9036 - th2 * (0.0153 + 2.57e-5 * th2 * th2)) * kL * Wg * E;
             hhor = (1.0 - P) * hsh + P * hg;
