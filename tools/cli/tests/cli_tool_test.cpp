@@ -1,0 +1,843 @@
+// The command-line tool as a separate process: its JSON answers against
+// direct calls of the exports, its hand-checkable numbers, its errors and its
+// files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "pipecorr.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+fs::path scratch(const std::string& name) {
+    fs::path d = fs::path(CLI_TEST_TMP) / name;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+// Runs the tool with the arguments (no shell) and collects its output.
+Result run(const std::vector<std::string>& args) {
+    static int counter = 0;
+    const fs::path dir = fs::path(CLI_TEST_TMP) / "runs";
+    fs::create_directories(dir);
+    const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const fs::path out = dir / (tag + ".out"), err = dir / (tag + ".err");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fo, 1);
+        ::dup2(fe, 2);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(PIPECORR_CLI));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(PIPECORR_CLI, argv.data());
+        ::_exit(127);
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    Result r;
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    r.out = slurp(out);
+    r.err = slurp(err);
+    fs::remove(out);
+    fs::remove(err);
+    return r;
+}
+
+json run_json(const std::vector<std::string>& args, int expected_status = 0) {
+    const Result r = run(args);
+    EXPECT_EQ(r.status, expected_status) << r.err;
+    try {
+        return json::parse(r.out);
+    } catch (const json::exception& e) {
+        ADD_FAILURE() << "not JSON: " << e.what() << "\n" << r.out << r.err;
+        return json::object();
+    }
+}
+
+// A sentinel the exports never compute, to see which outputs a call leaves.
+const double kUnset = -7.125e77;
+constexpr int32_t kUnsetInt = -77777;
+
+// An output of the tool equals the direct call's value exactly, or is null
+// where the direct call left its output untouched.
+void expect_output(const json& outputs, const std::string& name, double direct) {
+    ASSERT_TRUE(outputs.contains(name)) << name;
+    if (direct == kUnset || !std::isfinite(direct)) {
+        EXPECT_TRUE(outputs[name].is_null()) << name << " = " << outputs[name];
+    } else {
+        ASSERT_TRUE(outputs[name].is_number()) << name << " = " << outputs[name];
+        EXPECT_EQ(outputs[name].get<double>(), direct) << name;
+    }
+}
+
+void expect_int(const json& outputs, const std::string& name, int32_t direct) {
+    ASSERT_TRUE(outputs.contains(name)) << name;
+    if (direct == kUnsetInt) {
+        EXPECT_TRUE(outputs[name].is_null()) << name;
+    } else {
+        EXPECT_EQ(outputs[name].get<int32_t>(), direct) << name;
+    }
+}
+
+std::vector<std::string> assignments(const std::map<std::string, std::string>& kv) {
+    std::vector<std::string> a;
+    for (const auto& [k, v] : kv) a.push_back(k + "=" + v);
+    return a;
+}
+
+double value(const std::map<std::string, std::string>& kv, const std::string& name) {
+    return std::strtod(kv.at(name).c_str(), nullptr);
+}
+
+// ---------------------------------------------------------------- compare
+
+// The built-in example, as documented: an upward well point.
+struct Example {
+    double D = 0.1, rough = 4.6e-5, angle = 60, P = 1e7, WG = 0.5, WL = 6;
+    double RHOG = 80, RHOL = 800, VISG = 1.5e-5, VISL = 2e-3, SIGMA = 0.02, GRAV = 9.81;
+};
+
+TEST(CliCompare, BuiltInExampleDerivesConsistentInputs) {
+    const json j = run_json({"compare", "--json"});
+    const Example ex;
+    const json& p = j["point"];
+    EXPECT_EQ(p["diameter"].get<double>(), ex.D);
+    EXPECT_EQ(p["angle"].get<double>(), ex.angle);
+    EXPECT_EQ(p["gas_mass_flow"].get<double>(), ex.WG);
+    EXPECT_EQ(p["liquid_mass_flow"].get<double>(), ex.WL);
+    EXPECT_EQ(p["pressure"].get<double>(), ex.P);
+    const json& d = j["derived"];
+    auto near = [&](const char* name, double expected) {
+        EXPECT_NEAR(d[name].get<double>(), expected, 1e-12 * std::abs(expected)) << name;
+    };
+    // A = pi/4 * 0.1^2 = 7.853981633974483e-3 m2.
+    near("A", 7.853981633974483e-3);
+    // Mass fluxes W/A: 0.5/A = 63.66197723675813, 6/A = 763.9437268410976,
+    // total 6.5/A = 827.6057040778557 kg/(m2.s).
+    near("GG", 63.66197723675813);
+    near("GL", 763.9437268410976);
+    near("GM", 827.6057040778557);
+    // Mass fractions 0.5/6.5 and 6/6.5.
+    near("XG", 1.0 / 13.0);
+    near("XL", 12.0 / 13.0);
+    // Superficial velocities G/rho: 63.662/80 and 763.94/800.
+    near("VSG", 0.7957747154594767);
+    near("VSL", 0.954929658551372);
+    near("VM", 1.7507043740108487);
+    // No-slip density = total mass flow / total volume flow
+    // = 6.5 / (0.5/80 + 6/800) = 6.5 / 0.01375 = 472.7272... kg/m3.
+    near("RHONS", 6.5 / 0.01375);
+    // sin 60 deg = sqrt(3)/2; EPS = 4.6e-5 / 0.1.
+    near("SINT", std::sqrt(3.0) / 2.0);
+    near("EPS", 4.6e-4);
+}
+
+TEST(CliCompare, BuiltInExampleEqualsDirectCallsOfEveryCorrelation) {
+    const json j = run_json({"compare", "--json"});
+    const json& d = j["derived"];
+    const json& s = j["settings"];
+    const json& p = j["point"];
+    const double D = p["diameter"], RHOG = p["gas_density"], RHOL = p["liquid_density"];
+    const double VISG = p["gas_viscosity"], VISL = p["liquid_viscosity"], SIGMA = p["surface_tension"];
+    const double GRAV = p["gravity"], P = p["pressure"];
+    const double GM = d["GM"], XG = d["XG"], XL = d["XL"], GG = d["GG"], GL = d["GL"], VSG = d["VSG"],
+                 VSL = d["VSL"], VM = d["VM"], RHONS = d["RHONS"], SINT = d["SINT"], EPS = d["EPS"];
+    const double RHOREF = s["RHOREF"], EPSMIN = s["EPSMIN"];
+    const int32_t ICHOKE = s["ICHOKE"], METHOD = s["METHOD"];
+    // Defaults documented by the tool: RHOREF is the gas density, choking is an error.
+    EXPECT_EQ(RHOREF, RHOG);
+    EXPECT_EQ(ICHOKE, 1);
+
+    std::map<std::string, json> by_name;
+    for (const auto& c : j["correlations"]) by_name[c["export"].get<std::string>()] = c;
+    const std::vector<std::string> names = {"pipes1", "pipes2", "pipes4", "pipes6",
+                                            "pipes7", "pipes8", "pipes9", "pipes10"};
+    ASSERT_EQ(j["correlations"].size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(j["correlations"][i]["export"], names[i]);
+
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        int32_t ierr = 0, reg = kUnsetInt;
+        double vfrac = kUnset, pgf = kUnset, pgh = kUnset, accf = kUnset, gm = GM, rhom = kUnset;
+        if (name == "pipes1")
+            pipes1(0, &ierr, D, GM, XG, XL, GL, GG, RHOG, RHOL, RHOREF, VISL, VISG, EPS, EPSMIN, VSL, VSG, SINT, GRAV,
+                   &reg, &vfrac, &pgf, &pgh);
+        if (name == "pipes2")
+            pipes2(0, &ierr, D, GM, XG, XL, GL, GG, RHOG, RHOL, RHOREF, VISL, VISG, EPS, EPSMIN, VSL, VSG, SINT, GRAV,
+                   &reg, &vfrac, &pgf, &pgh);
+        if (name == "pipes4")
+            pipes4(0, &ierr, METHOD, GM, XG, XL, D, RHOG, RHOL, EPS, EPSMIN, VISG, VISL, SINT, GRAV, &reg, &rhom,
+                   &vfrac, &pgf, &pgh);
+        if (name == "pipes6" || name == "pipes8" || name == "pipes9") {
+            auto fn = name == "pipes6" ? &pipes6 : name == "pipes8" ? &pipes8 : &pipes9;
+            fn(0, &ierr, D, &gm, XG, XL, RHOG, RHOL, RHONS, GG, GL, VISG, VISL, VM, VSG, VSL, SINT, GRAV, P, SIGMA,
+               EPS, EPSMIN, &reg, &vfrac, ICHOKE, &accf, &pgf, &pgh);
+        }
+        if (name == "pipes7")
+            pipes7(0, &ierr, D, GM, XG, XL, 0.0, RHOG, RHOL, RHONS, VISG, VISL, VM, SINT, GRAV, P, SIGMA, EPS, EPSMIN,
+                   &reg, &vfrac, &pgf, &pgh);
+        if (name == "pipes10")
+            pipes10(0, &ierr, D, GM, RHOG, RHOL, VISG, VISL, VM, VSG, VSL, SINT, GRAV, SIGMA, EPS, EPSMIN, &reg,
+                    &vfrac, &pgf, &pgh);
+        const json& c = by_name.at(name);
+        EXPECT_EQ(c["IERR"].get<int32_t>(), ierr);
+        EXPECT_EQ(c["REG"].get<int32_t>(), reg);
+        expect_output(c, "VFRAC", vfrac);
+        expect_output(c, "PGF", pgf);
+        expect_output(c, "PGH", pgh);
+        // No acceleration outside mist flow: the factor the exports leave is 1.
+        const double a = accf == kUnset ? 1.0 : accf;
+        expect_output(c, "ACCF", a);
+        expect_output(c, "total", (pgf + pgh) / a);
+        if (name == "pipes4") expect_output(c, "RHOM", rhom);
+        EXPECT_TRUE(c["error"].is_null());
+    }
+
+    // pipes2 by hand: homogeneous void fraction XG / (XG + XL RHOG/RHOL)
+    // = (1/13) / (1/13 + (12/13)(0.1)) = 1 / 2.2 = 5/11, and PGH = -g sin(60)
+    // (5/11 80 + 6/11 800) = -9.81 (sqrt(3)/2) (5200/11) = -4016.035... Pa/m.
+    EXPECT_NEAR(by_name["pipes2"]["VFRAC"].get<double>(), 5.0 / 11.0, 1e-14);
+    EXPECT_NEAR(by_name["pipes2"]["PGH"].get<double>(), -9.81 * std::sqrt(3.0) / 2.0 * 5200.0 / 11.0, 1e-9);
+    // The no-slip correlation has the same void fraction and density.
+    EXPECT_NEAR(by_name["pipes4"]["RHOM"].get<double>(), 5200.0 / 11.0, 1e-10);
+}
+
+TEST(CliCompare, TextTableNamesEveryCorrelationAndRegime) {
+    const Result r = run({"compare"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty());
+    for (const char* s : {"pipes1", "pipes2", "pipes4", "pipes6", "pipes7", "pipes8", "pipes9", "pipes10",
+                          "Duns and Ros", "Hagedorn and Brown", "Orkiszewski", "Aziz-Govier-Fogarasi", "mechanistic",
+                          "total [Pa/m]", "VFRAC", "ACCF", "regime"})
+        EXPECT_NE(r.out.find(s), std::string::npos) << s;
+}
+
+TEST(CliCompare, FailingCorrelationShowsItsError) {
+    // No gas: the separated-flow friction needs both phases (IERR -14) while
+    // the no-slip correlation still has a result.
+    const json j = run_json({"compare", "--json", "--gas-mass-flow", "0"});
+    for (const auto& c : j["correlations"]) {
+        if (c["export"] == "pipes2") {
+            EXPECT_EQ(c["IERR"], -14);
+            EXPECT_EQ(c["error"], "P2FRIC: input data unacceptable");
+            EXPECT_TRUE(c["PGF"].is_null());
+            EXPECT_TRUE(c["total"].is_null());
+            EXPECT_EQ(c["diagnostics"], json::array({"***P2FRIC ERROR: INPUT DATA UNACCEPTABLE"}));
+        }
+        if (c["export"] == "pipes4") {
+            EXPECT_EQ(c["IERR"], 0);
+        }
+    }
+    const Result r = run({"compare", "--gas-mass-flow", "0"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("IERR -14: P2FRIC: input data unacceptable"), std::string::npos) << r.out;
+}
+
+TEST(CliCompare, VelocitiesInsteadOfMassFlows) {
+    // VSG = 2 m/s, VSL = 0.5 m/s with the example densities: GG = 160, GL =
+    // 400, GM = 560 kg/(m2.s), XG = 2/7, RHONS = 560 / 2.5 = 224 kg/m3.
+    const json j = run_json({"compare", "--json", "--vsg", "2", "--vsl", "0.5"});
+    const json& d = j["derived"];
+    EXPECT_DOUBLE_EQ(d["GG"].get<double>(), 160.0);
+    EXPECT_DOUBLE_EQ(d["GL"].get<double>(), 400.0);
+    EXPECT_DOUBLE_EQ(d["GM"].get<double>(), 560.0);
+    EXPECT_DOUBLE_EQ(d["XG"].get<double>(), 2.0 / 7.0);
+    EXPECT_DOUBLE_EQ(d["RHONS"].get<double>(), 224.0);
+    EXPECT_DOUBLE_EQ(d["VM"].get<double>(), 2.5);
+}
+
+// ---------------------------------------------------------------- eval
+
+const std::map<std::string, std::string> kDunsRosPoint = {
+    {"D", "0.1"},         {"GM", "827.6"},      {"XG", "0.0769"},     {"XL", "0.9231"},   {"RHOG", "80"},
+    {"RHOL", "800"},      {"RHONS", "472.7"},   {"GG", "63.66"},      {"GL", "763.9"},    {"VISG", "1.5e-5"},
+    {"VISL", "0.002"},    {"VM", "1.7507"},     {"VSG", "0.7958"},    {"VSL", "0.9549"},  {"SINT", "0.866"},
+    {"GRAV", "9.81"},     {"P", "1e7"},         {"SIGMA", "0.02"},    {"EPS", "4.6e-4"},  {"EPSMIN", "0"},
+    {"ICHOKE", "1"}};
+
+TEST(CliEval, TwoPhaseEqualsDirectCall) {
+    for (const char* name : {"pipes6", "pipes8", "pipes9"}) {
+        SCOPED_TRACE(name);
+        auto args = assignments(kDunsRosPoint);
+        args.insert(args.begin(), {"eval", name, "--json"});
+        const json j = run_json(args);
+        const auto& k = kDunsRosPoint;
+        int32_t ierr = 0, reg = kUnsetInt;
+        double gm = value(k, "GM"), vfrac = kUnset, accf = kUnset, pgf = kUnset, pgh = kUnset;
+        auto fn = std::string(name) == "pipes6" ? &pipes6 : std::string(name) == "pipes8" ? &pipes8 : &pipes9;
+        fn(0, &ierr, value(k, "D"), &gm, value(k, "XG"), value(k, "XL"), value(k, "RHOG"), value(k, "RHOL"),
+           value(k, "RHONS"), value(k, "GG"), value(k, "GL"), value(k, "VISG"), value(k, "VISL"), value(k, "VM"),
+           value(k, "VSG"), value(k, "VSL"), value(k, "SINT"), value(k, "GRAV"), value(k, "P"), value(k, "SIGMA"),
+           value(k, "EPS"), value(k, "EPSMIN"), &reg, &vfrac, 1, &accf, &pgf, &pgh);
+        const json& o = j["outputs"];
+        expect_int(o, "IERR", ierr);
+        expect_int(o, "REG", reg);
+        expect_output(o, "GM", gm);
+        expect_output(o, "VFRAC", vfrac);
+        expect_output(o, "ACCF", accf);  // outside mist flow: left, so null
+        expect_output(o, "PGF", pgf);
+        expect_output(o, "PGH", pgh);
+        EXPECT_EQ(j["status"]["name"], "IERR");
+        EXPECT_EQ(j["inputs"]["VSG"].get<double>(), 0.7958);
+    }
+}
+
+TEST(CliEval, TwoPhaseErrorShowsCodeLineAndUntouchedOutputs) {
+    // pipes2 without gas: the gas-alone gradient is zero, the liquid-alone one
+    // negative, so the friction model rejects the input (IERR -14) and only REG
+    // is stored.
+    const std::vector<std::string> args = {"eval",     "pipes2",   "--json",     "--print",   "D=0.1",
+                                           "GM=763.9", "XG=0",     "XL=1",       "GL=763.9",  "GG=0",
+                                           "RHOG=80",  "RHOL=800", "RHOREF=80",  "VISL=2e-3", "VISG=1.5e-5",
+                                           "EPS=0",    "EPSMIN=0", "VSL=0.9549", "VSG=0",     "SINT=1",
+                                           "GRAV=9.81"};
+    const json j = run_json(args, 1);
+    EXPECT_EQ(j["outputs"]["IERR"], -14);
+    EXPECT_EQ(j["codes"]["IERR"], "P2FRIC: input data unacceptable");
+    EXPECT_EQ(j["outputs"]["REG"], 0);
+    EXPECT_EQ(j["unchanged"], json::array({"VFRAC", "PGF", "PGH"}));
+    EXPECT_EQ(j["diagnostics"], json::array({"***P2FRIC ERROR: INPUT DATA UNACCEPTABLE"}));
+    EXPECT_EQ(j["status"]["failed"], true);
+    // Without --print the print flag is 0 and no line is written.
+    std::vector<std::string> quiet = args;
+    quiet.erase(quiet.begin() + 3);
+    const json q = run_json(quiet, 1);
+    EXPECT_EQ(q["inputs"]["IPRINT"], 0);
+    EXPECT_TRUE(q["diagnostics"].empty());
+}
+
+TEST(CliEval, InputFileAndWarningLines) {
+    // pipes10 from a JSON file: horizontal air-water annular flow whose film
+    // holdup just exceeds 0.1, which --print reports as a warning line.
+    const fs::path dir = scratch("eval-input");
+    const json in = {{"export", "pipes10"},
+                     {"inputs",
+                      {{"D", 0.05},
+                       {"RHOG", 1.2},
+                       {"RHOL", 1000.0},
+                       {"VISG", 1.8e-5},
+                       {"VISL", 1e-3},
+                       {"VM", 15.11},
+                       {"VSG", 15.0},
+                       {"VSL", 0.11},
+                       {"SINT", 0.0},
+                       {"GRAV", 9.81},
+                       {"SIGMA", 0.072},
+                       {"EPS", 1e-4},
+                       {"EPSMIN", 1e-5}}}};
+    std::ofstream(dir / "p10.json") << in.dump();
+    const json j = run_json({"eval", "pipes10", "--json", "--print", "--input", (dir / "p10.json").string()});
+    int32_t ierr = 0, reg = kUnsetInt;
+    double vfrac = kUnset, pgf = kUnset, pgh = kUnset;
+    const json& v = in["inputs"];
+    pipes10(0, &ierr, v["D"], 0.0, v["RHOG"], v["RHOL"], v["VISG"], v["VISL"], v["VM"], v["VSG"], v["VSL"],
+            v["SINT"], v["GRAV"], v["SIGMA"], v["EPS"], v["EPSMIN"], &reg, &vfrac, &pgf, &pgh);
+    const json& o = j["outputs"];
+    expect_int(o, "IERR", ierr);
+    expect_int(o, "REG", reg);
+    expect_output(o, "VFRAC", vfrac);
+    expect_output(o, "PGF", pgf);
+    expect_output(o, "PGH", pgh);
+    EXPECT_EQ(j["codes"]["REG"], "annular");
+    ASSERT_EQ(j["diagnostics"].size(), 1u);
+    EXPECT_EQ(j["diagnostics"][0].get<std::string>().rfind("***PIPES10 WARNING: HLF = ", 0), 0u);
+    EXPECT_EQ(j["warnings"], j["diagnostics"]);
+    EXPECT_EQ(j["status"]["failed"], false);
+}
+
+TEST(CliEval, ThreePhaseEqualsDirectCall) {
+    const std::map<std::string, std::string> k = {
+        {"D", "0.1"},     {"EPS", "1e-4"},  {"ANG", "2"},        {"VSG", "1.5"},    {"VSO", "0.3"},
+        {"VSW", "0.2"},   {"RHOG", "20"},   {"RHOO", "850"},     {"RHOW", "1000"},  {"VISG", "1.5e-5"},
+        {"VISO", "5e-3"}, {"VISW", "1e-3"}, {"SIGGO", "0.025"},  {"SIGGW", "0.07"}, {"SIGOW", "0.03"},
+        {"P", "2e6"}};
+    auto args = assignments(k);
+    args.insert(args.begin(), {"eval", "GOW_MOD_mp_gow", "--json"});
+    const json j = run_json(args);
+    const char* reals[] = {"LAMO", "HW",   "HWF",  "DPDX", "DPF", "DPG", "DPA", "VF",    "VC",  "HLF",
+                           "SF",   "SI",   "DELTA", "WWF", "WWF0", "WWFW", "FE", "FF",   "FI",  "HLS",
+                           "LU",   "LF",   "FSLUG", "RLS"};
+    std::map<std::string, double> r;
+    for (const char* n : reals) r[n] = kUnset;
+    int32_t ipat = kUnsetInt, ipatow = kUnsetInt, itno = kUnsetInt;
+    double visem = 0.0, opt = 0.0;
+    GOW_MOD_mp_gow(value(k, "D"), value(k, "EPS"), value(k, "ANG"), value(k, "VSG"), value(k, "VSO"),
+                   value(k, "VSW"), value(k, "RHOG"), value(k, "RHOO"), value(k, "RHOW"), value(k, "VISG"),
+                   value(k, "VISO"), value(k, "VISW"), value(k, "SIGGO"), value(k, "SIGGW"), value(k, "SIGOW"),
+                   value(k, "P"), &r["LAMO"], &r["HW"], &r["HWF"], &r["DPDX"], &r["DPF"], &r["DPG"], &r["DPA"],
+                   &ipat, &ipatow, &r["VF"], &r["VC"], &r["HLF"], &r["SF"], &r["SI"], &r["DELTA"], &r["WWF"],
+                   &r["WWF0"], &r["WWFW"], &r["FE"], &r["FF"], &r["FI"], &r["HLS"], &r["LU"], &r["LF"],
+                   &r["FSLUG"], &r["RLS"], &itno, 0, &visem, &opt);
+    const json& o = j["outputs"];
+    for (const auto& [n, v] : r) expect_output(o, n, v);
+    expect_int(o, "IPAT", ipat);
+    expect_int(o, "IPATOW", ipatow);
+    expect_int(o, "ITNO", itno);
+    expect_output(o, "VISEM", visem);
+    EXPECT_NE(ipatow, 0);
+    // LAMO = VSO / (VSG + VSO + VSW) = 0.3 / 2.0.
+    EXPECT_NEAR(o["LAMO"].get<double>(), 0.15, 1e-15);
+}
+
+MAPIN example_record(int32_t mode) {
+    // The map record of the tool's built-in example (THETA formed as the tool
+    // forms it from 60 degrees).
+    MAPIN m{};
+    m.RHOL = 800;
+    m.VISL = 2e-3;
+    m.RHOG = 80;
+    m.VISG = 1.5e-5;
+    m.D = 0.1;
+    m.THETA = 60.0 * std::numbers::pi / 180.0;
+    m.ROUGH = 4.6e-5;
+    m.C0 = 1.2;
+    m.VD = 0.0;
+    m.HLSU = 1.0;
+    m.IVT = 0;
+    m.IHLS = 0;
+    m.IFRIC = 1;
+    m.MODE = mode;
+    return m;
+}
+
+std::vector<std::string> record_args(const MAPIN& m) {
+    return {"RHOL=" + std::to_string(m.RHOL), "VISL=0.002", "RHOG=80", "VISG=1.5e-5", "D=0.1",
+            "THETA=0.5", "ROUGH=4.6e-5", "C0=1.2", "VD=0", "HLSU=1", "IVT=0", "IHLS=0", "IFRIC=1"};
+}
+
+TEST(CliEval, MapGridEqualsDirectCall) {
+    MAPIN m = example_record(0);
+    m.THETA = 0.5;
+    m.ISTL = 1;
+    m.ISTG = 2;
+    m.NDECL = 3;
+    m.NDECG = 2;
+    m.NPDEC = 2;
+    auto args = record_args(m);
+    for (const char* a : {"ISTL=1", "ISTG=2", "NDECL=3", "NDECG=2", "NPDEC=2"}) args.push_back(a);
+    args.insert(args.begin(), {"eval", "CALCMAPRESULTS", "--json"});
+    const json j = run_json(args);
+    // NX = (3 - 1) * 2 + 1 = 5, NY = (2 - 1) * 2 + 1 = 3.
+    const int32_t nx = 5, ny = 3;
+    std::vector<double> vsl(nx), vsg(ny), stab(nx * ny);
+    MAPDIM d{0, 0, kUnsetInt, 0};
+    ASSERT_EQ(CALCMAPRESULTS(&m, &nx, &ny, &d, vsl.data(), vsg.data(), stab.data()), 0);
+    const json& o = j["outputs"];
+    EXPECT_EQ(o["NX"], 5);
+    EXPECT_EQ(o["NY"], 3);
+    EXPECT_EQ(o["NCAP"], 100);
+    EXPECT_TRUE(o["NVALID"].is_null());  // map mode leaves it
+    ASSERT_EQ(o["STAB"].size(), 15u);
+    for (int32_t i = 0; i < nx; ++i) EXPECT_EQ(o["VSLGRD"][i].get<double>(), vsl[i]);
+    for (int32_t i = 0; i < ny; ++i) EXPECT_EQ(o["VSGGRD"][i].get<double>(), vsg[i]);
+    for (int32_t i = 0; i < nx * ny; ++i) EXPECT_EQ(o["STAB"][i].get<double>(), stab[i]);
+    // The liquid axis starts at 0.01 m/s and its third value is 0.01 * r^2 = 0.1.
+    EXPECT_DOUBLE_EQ(o["VSLGRD"][0].get<double>(), 0.01);
+    EXPECT_NEAR(o["VSLGRD"][2].get<double>(), 0.1, 1e-15);
+}
+
+TEST(CliEval, MapPointEqualsDirectCall) {
+    MAPIN m = example_record(1);
+    m.THETA = 0.5;
+    m.VSL = 0.3;
+    m.VSG = 1.0;
+    auto args = record_args(m);
+    args.push_back("VSL=0.3");
+    args.push_back("VSG=1");
+    args.insert(args.begin(), {"eval", "CALCPOINTRESULTS", "--json"});
+    const json j = run_json(args);
+    const int32_t n = 100;
+    std::vector<std::vector<double>> a(7, std::vector<double>(n, kUnset));
+    double fscor = kUnset;
+    MAPDIM d{};
+    ASSERT_EQ(CALCPOINTRESULTS(&m, &n, &d, a[0].data(), a[1].data(), a[2].data(), a[3].data(), a[4].data(),
+                               a[5].data(), a[6].data(), &fscor),
+              0);
+    const json& o = j["outputs"];
+    expect_int(o, "NVALID", d.NVALID);
+    expect_int(o, "NCAP", d.NCAP);
+    expect_output(o, "FSCOR", fscor);
+    const char* names[] = {"HFM", "LSLUG", "LFILM", "VT", "FSLUG", "DPUNIT", "RLSLF"};
+    for (int c = 0; c < 7; ++c) {
+        ASSERT_EQ(o[names[c]].size(), 100u) << names[c];
+        for (int i = 0; i < n; ++i) {
+            const double v = a[c][static_cast<size_t>(i)];
+            if (v == kUnset)
+                EXPECT_TRUE(o[names[c]][i].is_null());
+            else
+                EXPECT_EQ(o[names[c]][i].get<double>(), v) << names[c] << "[" << i << "]";
+        }
+    }
+    EXPECT_GT(d.NVALID, 0) << "the point was chosen in slug flow";
+}
+
+// Records of the heat-transfer exports from named values.
+struct Records {
+    int32_t opt[HTOPT_LEN] = {};
+    double geo[HTGEO_LEN] = {}, flo[HTFLO_LEN] = {}, prp[HTPRP_LEN] = {}, tmp[HTTMP_LEN] = {}, res[HTRES_LEN] = {};
+    int32_t sta[HTSTA_LEN] = {};
+};
+
+TEST(CliEval, HeatTransferEqualsDirectCall) {
+    // Water heated in a tube at a given wall temperature, mixed convection.
+    const std::map<std::string, std::string> h1 = {
+        {"IFLD", "1"},     {"IBC", "2"},      {"IMTH", "1"},   {"D", "0.02"},   {"ATUBE", "3.1416e-4"},
+        {"TLEN", "2"},     {"W", "0.05"},     {"RHOL", "998"}, {"CPL", "4180"}, {"VISL", "1e-3"},
+        {"KL", "0.6"},     {"BETAL", "2e-4"}, {"TB", "300"},   {"TW", "320"},   {"VISW", "6.5e-4"}};
+    {
+        auto args = assignments(h1);
+        args.insert(args.begin(), {"eval", "h1tube", "--json"});
+        const json j = run_json(args);
+        Records r;
+        r.opt[HTOPT_IFLD] = 1;
+        r.opt[HTOPT_IBC] = 2;
+        r.opt[HTOPT_IMTH] = 1;
+        r.geo[HTGEO_NTUBE] = 1;
+        r.geo[HTGEO_D] = 0.02;
+        r.geo[HTGEO_ATUBE] = 3.1416e-4;
+        r.geo[HTGEO_AIN] = r.geo[HTGEO_AOUT] = 1;
+        r.geo[HTGEO_TLEN] = 2;
+        r.flo[HTFLO_W] = 0.05;
+        r.prp[HTPRP_RHOL] = 998;
+        r.prp[HTPRP_CPL] = 4180;
+        r.prp[HTPRP_VISL] = 1e-3;
+        r.prp[HTPRP_KL] = 0.6;
+        r.prp[HTPRP_BETAL] = 2e-4;
+        r.prp[HTPRP_TB] = 300;
+        r.tmp[HTTMP_TW] = 320;
+        r.tmp[HTTMP_VISW] = 6.5e-4;
+        h1tube(r.opt, r.geo, r.flo, r.prp, r.tmp, r.res, r.sta);
+        const json& o = j["outputs"];
+        expect_output(o, "HIN", r.res[HTRES_HIN]);
+        expect_output(o, "NULAM", r.res[HTRES_NULAM]);
+        expect_output(o, "NUTURB", r.res[HTRES_NUTURB]);
+        expect_output(o, "QF", r.tmp[HTTMP_QF]);
+        expect_output(o, "TW", r.tmp[HTTMP_TW]);
+        expect_output(o, "VISW", r.tmp[HTTMP_VISW]);
+        expect_int(o, "INCONV", r.sta[HTSTA_INCONV]);
+        // With the wall temperature given, QF = HIN (TW - TB) on the host reference (NR = 1).
+        EXPECT_NEAR(o["QF"].get<double>(), o["HIN"].get<double>() * 20.0, 1e-9 * std::abs(o["QF"].get<double>()));
+    }
+    {
+        // Boiling water at 1 bar, quality 0.2, heat flux given.
+        const std::map<std::string, std::string> hb = {
+            {"IBC", "1"},      {"IMTH", "10"},    {"D", "0.02"},      {"ATUBE", "3.1416e-4"}, {"W", "0.05"},
+            {"RHOL", "958"},   {"CPL", "4216"},   {"VISL", "2.8e-4"}, {"KL", "0.68"},         {"SIGMA", "0.059"},
+            {"TVP", "28"},     {"HFG", "2.257e6"}, {"RHOV", "0.6"},   {"CPV", "2080"},        {"VISV", "1.2e-5"},
+            {"KV", "0.025"},   {"PSAT", "101325"}, {"TB", "373.15"},  {"XQ", "0.2"},          {"QF", "50000"}};
+        auto args = assignments(hb);
+        args.insert(args.begin(), {"eval", "hbtube", "--json"});
+        const json j = run_json(args);
+        Records r;
+        r.opt[HTOPT_IBC] = 1;
+        r.opt[HTOPT_IMTH] = 10;
+        r.geo[HTGEO_NTUBE] = 1;
+        r.geo[HTGEO_D] = 0.02;
+        r.geo[HTGEO_ATUBE] = 3.1416e-4;
+        r.geo[HTGEO_AIN] = r.geo[HTGEO_AOUT] = 1;
+        r.flo[HTFLO_W] = 0.05;
+        const std::pair<int, const char*> p[] = {
+            {HTPRP_RHOL, "RHOL"}, {HTPRP_CPL, "CPL"}, {HTPRP_VISL, "VISL"}, {HTPRP_KL, "KL"},
+            {HTPRP_SIGMA, "SIGMA"}, {HTPRP_TVP, "TVP"}, {HTPRP_HFG, "HFG"}, {HTPRP_RHOV, "RHOV"},
+            {HTPRP_CPV, "CPV"}, {HTPRP_VISV, "VISV"}, {HTPRP_KV, "KV"}, {HTPRP_PSAT, "PSAT"},
+            {HTPRP_TB, "TB"}, {HTPRP_XQ, "XQ"}};
+        for (auto [i, n] : p) r.prp[i] = value(hb, n);
+        r.prp[HTPRP_TBUB] = r.prp[HTPRP_TDEW] = 373.15;  // the tool's default: TB
+        r.tmp[HTTMP_QF] = 50000;
+        r.tmp[HTTMP_TW] = 373.15;
+        hbtube(r.opt, r.geo, r.flo, r.prp, r.tmp, r.res, r.sta);
+        const json& o = j["outputs"];
+        expect_output(o, "HIN", r.res[HTRES_HIN]);
+        expect_output(o, "HNUC", r.res[HTRES_HNUC]);
+        expect_output(o, "HCONV", r.res[HTRES_HCONV]);
+        expect_output(o, "FMIX", r.res[HTRES_FMIX]);
+        expect_output(o, "HMIX", r.res[HTRES_HMIX]);
+        expect_output(o, "QF", r.tmp[HTTMP_QF]);
+        expect_output(o, "TW", r.tmp[HTTMP_TW]);
+        expect_int(o, "INCONV", r.sta[HTSTA_INCONV]);
+        expect_int(o, "IMIX", r.sta[HTSTA_IMIX]);
+    }
+    {
+        // Steam condensing in a horizontal tube cooled from outside.
+        const std::map<std::string, std::string> hc = {
+            {"D", "0.02"},     {"ATUBE", "3.1416e-4"}, {"W", "0.02"},       {"TOUT", "330"},   {"HOUT", "2000"},
+            {"RHOL", "958"},   {"CPL", "4216"},        {"VISL", "2.8e-4"},  {"KL", "0.68"},    {"SIGMA", "0.059"},
+            {"HFG", "2.257e6"}, {"RHOV", "0.6"},       {"CPV", "2080"},     {"VISV", "1.2e-5"}, {"TB", "373.15"},
+            {"XQ", "0.5"},     {"DPFR", "50"}};
+        auto args = assignments(hc);
+        args.insert(args.begin(), {"eval", "hctube", "--json"});
+        const json j = run_json(args);
+        Records r;
+        r.geo[HTGEO_NTUBE] = 1;
+        r.geo[HTGEO_D] = 0.02;
+        r.geo[HTGEO_ATUBE] = 3.1416e-4;
+        r.geo[HTGEO_AIN] = r.geo[HTGEO_AOUT] = 1;
+        r.flo[HTFLO_W] = 0.02;
+        r.flo[HTFLO_TOUT] = 330;
+        r.flo[HTFLO_HOUT] = 2000;
+        r.flo[HTFLO_DPFR] = 50;
+        const std::pair<int, const char*> p[] = {
+            {HTPRP_RHOL, "RHOL"}, {HTPRP_CPL, "CPL"}, {HTPRP_VISL, "VISL"}, {HTPRP_KL, "KL"},
+            {HTPRP_SIGMA, "SIGMA"}, {HTPRP_HFG, "HFG"}, {HTPRP_RHOV, "RHOV"}, {HTPRP_CPV, "CPV"},
+            {HTPRP_VISV, "VISV"}, {HTPRP_TB, "TB"}, {HTPRP_XQ, "XQ"}};
+        for (auto [i, n] : p) r.prp[i] = value(hc, n);
+        r.prp[HTPRP_TDEW] = 373.15;          // default TB
+        r.prp[HTPRP_HFGM] = r.prp[HTPRP_HFG];  // default HFG
+        for (double& x : r.res) x = kUnset;
+        r.res[HTRES_HIN] = r.res[HTRES_HFILM] = 0.0;
+        hctube(r.opt, r.geo, r.flo, r.prp, r.tmp, r.res, r.sta);
+        const json& o = j["outputs"];
+        expect_output(o, "QF", r.tmp[HTTMP_QF]);
+        expect_output(o, "TW", r.tmp[HTTMP_TW]);
+        expect_output(o, "TI", r.tmp[HTTMP_TI]);
+        expect_output(o, "HIN", r.res[HTRES_HIN]);
+        expect_output(o, "HFILM", r.res[HTRES_HFILM]);
+        expect_output(o, "HGRAV", r.res[HTRES_HGRAV]);
+        expect_output(o, "HSHEAR", r.res[HTRES_HSHEAR]);
+        expect_output(o, "HVAPS", r.res[HTRES_HVAPS]);
+        expect_output(o, "RMIS", r.res[HTRES_RMIS]);
+        expect_int(o, "INCONV", r.sta[HTSTA_INCONV]);
+        expect_int(o, "IVST", r.sta[HTSTA_IVST]);
+    }
+}
+
+TEST(CliEval, TextOutputListsUnitsStatusAndLines) {
+    std::vector<std::string> args = {"eval",      "pipes2",      "--print",   "D=0.1",      "GM=763.9",
+                                     "XG=0",      "XL=1",        "GL=763.9",  "GG=0",       "RHOG=80",
+                                     "RHOL=800",  "RHOREF=80",   "VISL=2e-3", "VISG=1.5e-5", "EPS=0",
+                                     "EPSMIN=0",  "VSL=0.9549",  "VSG=0",     "SINT=1",     "GRAV=9.81"};
+    const Result r = run(args);
+    EXPECT_EQ(r.status, 1);
+    for (const char* s : {"Pa/m", "kg/(m2.s)", "(not stored)", "IERR = -14 (P2FRIC: input data unacceptable)",
+                          "| ***P2FRIC ERROR: INPUT DATA UNACCEPTABLE"})
+        EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
+}
+
+// ---------------------------------------------------------------- errors
+
+TEST(CliErrors, OneLineNamingTheArgumentAndStatus2) {
+    const fs::path dir = scratch("errors");
+    std::ofstream(dir / "bad.json") << "{ \"D\": 0.1, ";
+    const std::vector<std::string> p2 = {"D=0.1",     "GM=800",     "XG=0.1",   "XL=0.9",   "GL=720",
+                                         "GG=80",     "RHOG=80",    "RHOL=800", "RHOREF=80", "VISL=2e-3",
+                                         "VISG=1e-5", "EPS=0",      "EPSMIN=0", "VSL=0.9",  "VSG=1",
+                                         "SINT=1"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> a = {"eval", "pipes2"};
+        a.insert(a.end(), p2.begin(), p2.end());
+        a.insert(a.end(), extra.begin(), extra.end());
+        return a;
+    };
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"eval", "pipes3"}, "pipecorr: eval: unknown export 'pipes3' (run 'pipecorr eval --list')"},
+        {with({}), "pipecorr: eval: missing input GRAV (m/s2, gravitational acceleration)"},
+        {with({"GRAV=fast"}), "pipecorr: GRAV: 'fast' is not a number"},
+        {with({"GRAV=9.81", "WIND=3"}), "pipecorr: eval: unknown input 'WIND' for pipes2 (run 'pipecorr eval pipes2 --help')"},
+        {with({"GRAV=9.81", "GRAV=9.8"}), "pipecorr: GRAV: given more than once"},
+        {with({"GRAV=inf"}), "pipecorr: GRAV: 'inf' is not a finite number"},
+        {with({"GRAV"}), "pipecorr: eval: 'GRAV' is not of the form NAME=VALUE"},
+        {with({"GRAV=9.81", "IPRINT=0.5"}), "pipecorr: IPRINT: 0.5 is not a whole number"},
+        {{"eval", "pipes2", "--input", (dir / "bad.json").string()}, "pipecorr: --input: '"},
+        {{"eval", "pipes2", "--input", (dir / "missing.json").string()}, "pipecorr: --input: cannot read '"},
+        {{"eval", "CALCMAPRESULTS", "RHOL=800", "VISL=2e-3", "RHOG=80", "VISG=1.5e-5", "D=0.1", "THETA=0",
+          "ROUGH=0", "ISTL=4", "ISTG=0", "NDECL=2", "NDECG=2", "NPDEC=2", "IVT=0", "IHLS=0", "IFRIC=0"},
+         "pipecorr: ISTL: must be 0, 1, 2 or 3, got 4"},
+        {{"eval", "CALCPOINTRESULTS", "RHOL=800", "VISL=2e-3", "RHOG=80", "VISG=1.5e-5", "D=-0.1", "THETA=0",
+          "ROUGH=0", "VSL=1", "VSG=1", "IVT=0", "IHLS=0", "IFRIC=0"},
+         "pipecorr: D: must be a finite positive number (pipe diameter), got -0.1"},
+        {{"eval", "GOW_MOD_mp_gow", "D=0.1", "EPS=0", "ANG=0", "VSG=1", "VSO=1", "VSW=-1", "RHOG=10", "RHOO=800",
+          "RHOW=1000", "VISG=1e-5", "VISO=1e-3", "VISW=1e-3", "SIGGO=0.02", "SIGGW=0.07", "SIGOW=0.03", "P=1e6"},
+         "pipecorr: VSW: must not be negative (superficial velocity), got -1"},
+        {{"eval", "h1tube", "IFLD=2", "D=0.02", "TLEN=1", "W=0.01", "TB=300"},
+         "pipecorr: RHOV: must be positive (property read by the export), got 0"},
+        {{"compare", "--diameter", "-0.1"}, "pipecorr: --diameter: must be a positive diameter in m, got -0.1"},
+        {{"compare", "--angle", "120"}, "pipecorr: --angle: must lie in [-90, 90] degrees, got 120"},
+        {{"compare", "--pressure", "high"}, "--pressure"},
+        {{"compare", "--wind", "3"}, "--wind"},
+        {{"compare", "--vsg", "1", "--gas-mass-flow", "1"}, "--gas-mass-flow excludes --vsg"},
+        {{"compare", "--vsg", "0", "--vsl", "0"}, "pipecorr: --vsg: gas and liquid flow are both zero"},
+        {{"map"}, "pipecorr: map: give -o FILE.svg and/or --csv FILE.csv"},
+        {{"map", "--csv", (dir / "m.csv").string(), "--vsl-from", "0.5"},
+         "pipecorr: --vsl-from: must be 0.001, 0.01, 0.1 or 1 m/s, got 0.5"},
+        {{"map", "--csv", (dir / "m.csv").string(), "--vsg-to", "30"}, "pipecorr: --vsg-to: must be a power of ten"},
+        {{"slug", "--liquid-density", "50"}, "pipecorr: --liquid-density: must exceed the gas density (80 kg/m3)"},
+        {{}, "pipecorr: A subcommand is required"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("pipecorr: ", 0), 0u) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "m.csv"));
+}
+
+TEST(CliErrors, NoPartialOutputFiles) {
+    const fs::path dir = scratch("partial");
+    // The SVG can be written but the CSV's directory does not exist: neither
+    // file appears and no temporary file is left behind.
+    const Result r = run({"map", "--per-decade", "4", "-o", (dir / "map.svg").string(), "--csv",
+                          (dir / "no-such-dir" / "map.csv").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("pipecorr: --csv: cannot write '"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_empty(dir)) << "left: " << fs::directory_iterator(dir)->path();
+    // An existing file is replaced only by a complete new one.
+    std::ofstream(dir / "keep.svg") << "old";
+    const Result bad = run({"map", "-o", (dir / "keep.svg").string(), "--per-decade", "0"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(slurp(dir / "keep.svg"), "old");
+    const Result good = run({"map", "-o", (dir / "keep.svg").string(), "--per-decade", "3"});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(slurp(dir / "keep.svg").rfind("<?xml", 0), 0u);
+    size_t files = 0;
+    for (auto it = fs::directory_iterator(dir); it != fs::directory_iterator(); ++it) ++files;
+    EXPECT_EQ(files, 1u);
+}
+
+TEST(CliHelp, EverySubcommandHasHelpWithUnits) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+        {{"--help"}, {"eval", "compare", "map", "slug", "Pa/m"}},
+        {{"eval", "--help"}, {"NAME=VALUE", "pipes10", "GOW_MOD_mp_gow", "CALCMAPRESULTS", "hctube"}},
+        {{"eval", "pipes6", "--help"}, {"kg/(m2.s)", "N/m", "ICHOKE", "ACCF", "Pa/m", "required"}},
+        {{"eval", "h1tube", "--help"}, {"W/(m2.K)", "HTGEO(2)", "default pi D^2/4"}},
+        {{"eval", "CALCPOINTRESULTS", "--help"}, {"MAPIN+80", "rad", "DPUNIT[]", "1/s"}},
+        {{"compare", "--help"}, {"[m]", "[kg/s]", "[Pa]", "[Pa.s]", "[N/m]", "[degree]", "--rhoref"}},
+        {{"map", "--help"}, {"[m/s]", "--csv", "-o", "--per-decade", "--ivt"}},
+        {{"slug", "--help"}, {"[m/s]", "[kg/m3]", "--json", "-o"}},
+    };
+    for (const auto& [args, words] : cases) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        for (const auto& w : words) EXPECT_NE(r.out.find(w), std::string::npos) << args[0] << ": " << w;
+    }
+}
+
+// ---------------------------------------------------------------- map and slug
+
+TEST(CliMap, CsvEqualsDirectCallOfTheMap) {
+    const fs::path dir = scratch("map-csv");
+    const Result r = run({"map", "--csv", (dir / "m.csv").string(), "--per-decade", "3", "--vsl-from", "0.01",
+                          "--vsl-to", "1", "--vsg-from", "0.1", "--vsg-to", "10"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    MAPIN m = example_record(0);
+    m.ISTL = 1;
+    m.ISTG = 2;
+    m.NDECL = 3;
+    m.NDECG = 3;
+    m.NPDEC = 3;
+    const int32_t nx = 7, ny = 7;
+    std::vector<double> vsl(nx), vsg(ny), stab(nx * ny);
+    MAPDIM d{};
+    ASSERT_EQ(CALCMAPRESULTS(&m, &nx, &ny, &d, vsl.data(), vsg.data(), stab.data()), 0);
+    std::istringstream csv(slurp(dir / "m.csv"));
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line, "VSL [m/s],VSG [m/s],STAB [Pa/m]");
+    size_t i = 0;
+    while (std::getline(csv, line)) {
+        ASSERT_LT(i, stab.size());
+        double a = 0, b = 0, c = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf", &a, &b, &c), 3) << line;
+        EXPECT_EQ(a, vsl[i % nx]);
+        EXPECT_EQ(b, vsg[i / nx]);
+        EXPECT_EQ(c, stab[i]);
+        ++i;
+    }
+    EXPECT_EQ(i, stab.size());
+}
+
+TEST(CliSlug, CurvesEqualDirectCallAtTheExamplePoint) {
+    const json j = run_json({"slug", "--json"});
+    MAPIN m = example_record(1);
+    m.VSL = j["VSL"];
+    m.VSG = j["VSG"];
+    // VSL = 6 / (800 A), VSG = 0.5 / (80 A) with A = pi/4 0.01.
+    EXPECT_NEAR(m.VSL, 0.954929658551372, 1e-14);
+    EXPECT_NEAR(m.VSG, 0.7957747154594767, 1e-14);
+    const int32_t n = 100;
+    std::vector<std::vector<double>> a(7, std::vector<double>(n, 0.0));
+    double fscor = 0;
+    MAPDIM d{};
+    ASSERT_EQ(CALCPOINTRESULTS(&m, &n, &d, a[0].data(), a[1].data(), a[2].data(), a[3].data(), a[4].data(),
+                               a[5].data(), a[6].data(), &fscor),
+              0);
+    ASSERT_GT(d.NVALID, 0);
+    EXPECT_EQ(j["NVALID"], d.NVALID);
+    EXPECT_EQ(j["FSCOR"].get<double>(), fscor);
+    const char* names[] = {"HFM", "LSLUG", "LFILM", "VT", "FSLUG", "DPUNIT", "RLSLF"};
+    for (int c = 0; c < 7; ++c) {
+        ASSERT_EQ(j["curves"][names[c]].size(), static_cast<size_t>(d.NVALID));
+        for (int i = 0; i < d.NVALID; ++i)
+            EXPECT_EQ(j["curves"][names[c]][i].get<double>(), a[c][static_cast<size_t>(i)]) << names[c];
+    }
+    // The frequency of a unit is its front velocity over its length.
+    for (int i = 0; i < d.NVALID; ++i)
+        EXPECT_NEAR(a[4][i], a[3][i] / (a[1][i] + a[2][i]), 1e-12 * a[4][i]);
+}
+
+TEST(CliSlug, PointWithoutSlugFlowSaysWhy) {
+    // Liquid alone above what a slug body carries: no slug unit at the point.
+    const json j = run_json({"slug", "--json", "--vsl", "5", "--vsg", "0.01"});
+    EXPECT_EQ(j["slug_flow"], false);
+    EXPECT_EQ(j["NCAP"], 0);
+    EXPECT_LE(j["NVALID"].get<int>(), 0);
+    const Result r = run({"slug", "--vsl", "5", "--vsg", "0.01"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("No slug flow at this point"), std::string::npos) << r.out;
+}
+
+TEST(CliSlug, DrawsTheCurves) {
+    const fs::path dir = scratch("slug-svg");
+    const Result r = run({"slug", "-o", (dir / "slug.svg").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string s = slurp(dir / "slug.svg");
+    EXPECT_EQ(s.rfind("<?xml", 0), 0u);
+    for (const char* w : {"LSLUG", "FSLUG", "DPUNIT", "front velocity", "</svg>"})
+        EXPECT_NE(s.find(w), std::string::npos) << w;
+}
+
+}  // namespace
