@@ -39,8 +39,20 @@ Contour marching_squares(const ScalarGrid& g) {
     };
 
     std::vector<Segment> segs;
+    auto full = [&](size_t ix, size_t iy) {
+        return inside(ix, iy) && inside(ix + 1, iy) && inside(ix, iy + 1) && inside(ix + 1, iy + 1);
+    };
     for (size_t ix = 0; ix + 1 < nx; ++ix) {
         for (size_t iy = 0; iy + 1 < ny; ++iy) {
+            if (full(ix, iy)) {
+                // A run of cells wholly inside is shaded as one rectangle.
+                size_t end = iy + 1;
+                while (end + 1 < ny && full(ix, end)) ++end;
+                out.region.push_back({{g.x[ix], g.y[iy]}, {g.x[ix + 1], g.y[iy]}, {g.x[ix + 1], g.y[end]},
+                                      {g.x[ix], g.y[end]}});
+                iy = end - 1;
+                continue;
+            }
             // Corners counter-clockwise: (ix,iy), (ix+1,iy), (ix+1,iy+1), (ix,iy+1).
             const std::array<size_t, 4> cx{ix, ix + 1, ix + 1, ix}, cy{iy, iy, iy + 1, iy + 1};
             std::array<bool, 4> in{};

@@ -20,7 +20,7 @@ struct ScalarGrid {
 };
 
 struct Contour {
-    std::vector<std::vector<Pt>> region;    // one polygon per cell part where f > 0, all of one orientation
+    std::vector<std::vector<Pt>> region;    // polygons where f > 0 (cell parts, runs of whole cells), counter-clockwise
     std::vector<std::vector<Pt>> boundary;  // polylines of f = 0; a closed loop repeats its first point
 };
 

@@ -6,7 +6,7 @@ document's size, and the drawn boundary follows the grid data of the map's CSV:
 every boundary vertex lies on a grid edge whose two nodes have opposite signs
 of the stability value (positive = slug flow), at the zero of the linear
 interpolation between them, and every such edge carries a vertex. The shaded
-region contains every positive node and no negative one, and the operating
+region covers every positive node and no negative one, and the operating
 point sits where its velocities put it.
 """
 import argparse
@@ -150,28 +150,42 @@ def check(tool, rsvg, work, name, extra):
         fail("%s: %d sign-change edges carry no boundary vertex, e.g. %s" % (name, len(missing), sorted(missing)[0]))
 
     region = next(p for p in root.iter(SVG + "path") if p.get("id") == "slug-region")
-    # Corners of the shaded polygons, hashed by whole pixel for lookup within PX_TOL.
-    corners = {}
+    polys = []
     for part in path_points(region.get("d")):
-        for (x, y) in part:
-            corners.setdefault((round(x), round(y)), []).append((x, y))
+        xs, ys = [q[0] for q in part], [q[1] for q in part]
+        polys.append((min(xs) - PX_TOL, max(xs) + PX_TOL, min(ys) - PX_TOL, max(ys) + PX_TOL, part))
 
-    def is_corner(x, y):
-        for dx in (-1, 0, 1):
-            for dy in (-1, 0, 1):
-                for (cx, cy) in corners.get((round(x) + dx, round(y) + dy), ()):
-                    if abs(cx - x) <= PX_TOL and abs(cy - y) <= PX_TOL:
-                        return True
+    def on_segment(x, y, a, b):
+        (ax, ay), (bx, by) = a, b
+        dx, dy = bx - ax, by - ay
+        L2 = dx * dx + dy * dy
+        t = 0.0 if L2 == 0 else max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / L2))
+        return math.hypot(ax + t * dx - x, ay + t * dy - y) <= PX_TOL
+
+    def shaded(x, y):
+        """Inside or on the edge of some shaded polygon."""
+        for (xa, xb, ya, yb, part) in polys:
+            if not (xa <= x <= xb and ya <= y <= yb):
+                continue
+            n = len(part)
+            if any(on_segment(x, y, part[i], part[(i + 1) % n]) for i in range(n)):
+                return True
+            inside = False
+            for i in range(n):
+                (ax, ay), (bx, by) = part[i], part[(i + 1) % n]
+                if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                    inside = not inside
+            if inside:
+                return True
         return False
 
     for k in range(nk):
         for j in range(nj):
             x, y = px(k, j)
-            on = is_corner(x, y)
-            if positive(k, j) and not on:
-                fail("%s: positive node (%d, %d) not in the shaded region" % (name, k, j))
-            if stab[(k, j)] < 0.0 and on:
-                fail("%s: negative node (%d, %d) is a corner of the shaded region" % (name, k, j))
+            if positive(k, j) and not shaded(x, y):
+                fail("%s: positive node (%d, %d) is not in the shaded region" % (name, k, j))
+            if stab[(k, j)] < 0.0 and shaded(x, y):
+                fail("%s: negative node (%d, %d) lies in the shaded region" % (name, k, j))
 
     point = [c for c in root.iter(SVG + "circle") if c.get("id") == "operating-point"]
     if "--no-point" not in extra:
