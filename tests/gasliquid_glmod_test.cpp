@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "gasliquid/glargs.h"
 
@@ -319,6 +321,44 @@ TEST(GLMOD, LevelPipeNeverBubbleOrAnnularTest) {
     c.run();
     EXPECT_NE(c.PAT, PAT_BUB);
     EXPECT_TRUE(c.PAT == PAT_INT || c.PAT == PAT_DB || c.PAT == PAT_STR);
+}
+
+TEST(GLMOD, ConcurrentCallsAgreeWithSerialOnes) {
+    // Every call carries its own state: threads running the models at once
+    // get exactly the serial results.
+    auto point = [](int i) {
+        Call c;
+        c.ANG = -30.0 + 7.0 * (i % 13);
+        c.VSL = 0.005 * (1 + i % 17);
+        c.VSG = 0.3 * (1 + i % 11);
+        c.RHOG = 5.0 + i % 7;
+        return c;
+    };
+    constexpr int kPoints = 64;
+    std::vector<Call> serial;
+    for (int i = 0; i < kPoints; ++i) {
+        serial.push_back(point(i));
+        serial.back().run();
+    }
+    std::vector<std::vector<Call>> parallel(4);
+    std::vector<std::thread> threads;
+    for (auto& out : parallel) {
+        threads.emplace_back([&out, &point] {
+            for (int i = 0; i < kPoints; ++i) {
+                out.push_back(point(i));
+                out.back().run();
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    for (const auto& out : parallel) {
+        for (int i = 0; i < kPoints; ++i) {
+            EXPECT_EQ(out[i].PAT, serial[i].PAT) << i;
+            EXPECT_EQ(out[i].ITNO, serial[i].ITNO) << i;
+            EXPECT_EQ(out[i].DPDX, serial[i].DPDX) << i;
+            EXPECT_EQ(out[i].HL, serial[i].HL) << i;
+        }
+    }
 }
 
 }  // namespace
