@@ -560,7 +560,7 @@ def main(argv=None):
                 diffs, rl, rr, la = ["exception:%s" % type(e).__name__], {}, {"err": repr(e)}, None
             if la == "rounding":
                 rounding += 1
-            if diffs and not kind.startswith("exact") and "lib" not in str(diffs) \
+            if diffs and not kind.startswith("exact") and "exception" not in str(diffs) \
                     and rl and rounding_sensitive(name, p, rl, a.rtol, rng):
                 key = "rounding-sensitive: " + ",".join(diffs)
                 sensitive.setdefault(key, []).append((p, rl, rr))
