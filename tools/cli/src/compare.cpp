@@ -76,6 +76,8 @@ int run_compare(const CompareOptions& o) {
     if (!std::isfinite(o.epsmin) || o.epsmin < 0.0)
         throw UsageError("--epsmin: must not be negative, got " + num(o.epsmin, 17));
 
+    // One set of named inputs serves every correlation; each takes the names
+    // of its own argument list (pipes10's unread argument 4 gets the mass flux).
     Inputs in;
     in.values = {{"IPRINT", 1},
                  {"IERR", 0},
@@ -103,8 +105,6 @@ int run_compare(const CompareOptions& o) {
                  {"ICHOKE", o.ichoke},
                  {"METHOD", o.method},
                  {"UNUSED7", 0.0}};
-    // pipes10's unread argument 4 gets the mass flux, as a host that passes
-    // the sibling exports' list would.
     std::vector<Row> rows;
     {
         DiagnosticCapture capture;
