@@ -188,6 +188,15 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
         follow_up();
     };
 
+    auto single_phase_gas = [&] {
+        PAT = PAT_GAS;
+        IPAT = IPAT_GAS;
+        WWF = 0.0;
+        WWFW = 0.0;
+        HLF = 0.0;
+        sphase(RHOG, VSG, VISG);
+    };
+
     // Emulsion of given viscosity: one liquid, no three-phase model.
     if (IVISC == -1) {
         st.OWPAT = OW_EMU;
@@ -201,12 +210,7 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
             return;
         }
         if (LAMG > 0.999999) {
-            PAT = PAT_GAS;
-            IPAT = IPAT_GAS;
-            WWF = 0.0;
-            WWFW = 0.0;
-            HLF = 0.0;
-            sphase(RHOG, VSG, VISG);
+            single_phase_gas();
             return;
         }
         WWFW = W0;
@@ -238,12 +242,7 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
     }
     // Gas only.
     if (LAMG > 0.999999) {
-        PAT = PAT_GAS;
-        IPAT = IPAT_GAS;
-        WWF = 0.0;
-        WWFW = 0.0;
-        HLF = 0.0;
-        sphase(RHOG, VSG, VISG);
+        single_phase_gas();
         return;
     }
     WWFW = W0;

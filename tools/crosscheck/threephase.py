@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Independent transcription of the three-phase gas-oil-water models.
 
-Written from the model description, standard library only. Used by the test
+Written from the equations of the models, independently of the C++ code;
+standard library only. Used by the test
 threephase_crosscheck_test, which writes the library's results for many random
 points to a file and runs
 
