@@ -112,6 +112,20 @@
  *    in its first pass, the slug-body density and friction factor are formed
  *    from the start slug-body holdup, so the slug body keeps its wall friction
  *    in DPF; later stops are unchanged.
+ *  - Gas-liquid slug flow (the mixed liquid as one phase, and the slug unit
+ *    of the three-phase models): the slug unit is iterated until the film
+ *    velocity changes by less than its tolerance relative to |VF|, so that a
+ *    falling film (VF < 0, common in upward slug flow) is iterated like a
+ *    rising one; with VF > 0 nothing changes. A slug unit without liquid flow,
+ *    or with a film holdup of exactly 0 or 1, leaves through the
+ *    dispersed-bubble exit of its first pass, and the relative changes are
+ *    guarded for VF = 0 and LF = 0, so no NaN or infinity is returned.
+ *  - Gas-liquid stratified/annular flow: the gas-expansion factor is held at
+ *    0.95 at most, as in single-phase gas flow. When the secant of the film
+ *    holdup meets two equal residuals (the step would be 0/0), it ends at the
+ *    evaluation of smallest residual.
+ *  - OPT (interfacial friction form): a NaN or out-of-range value selects the
+ *    second form, as 0 does, instead of an undefined conversion to integer.
  *  - Invalid input: the signal above instead of a division by zero or a NaN
  *    that looks like a result.
  *
