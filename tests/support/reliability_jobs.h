@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/flowmap_points.h"
+#include "support/threephase_points.h"
 #include "support/tubeheat_points.h"
 #include "support/twophase_points.h"
 
@@ -68,6 +69,12 @@ inline std::vector<Job> reliability_jobs(int per_export, unsigned seed) {
                                 append_bytes(out, r);
                             }});
         }
+    }
+    for (int k = 0; k < per_export * 4; ++k) {
+        const GowInput in = random_gow(rng);
+        jobs.push_back({"GOW_MOD_mp_gow", [in](std::vector<unsigned char>& out) {
+                            append_bytes(out, call_gow(in));
+                        }});
     }
     // The map is the heaviest call: a few small grids and points.
     for (int k = 0; k < (per_export + 7) / 8; ++k) {
