@@ -1,4 +1,4 @@
-// The two map exports against their independent Python transcription
+// The two map exports against their independent Python reference model
 // (tools/crosscheck/flowmap.py) on random records over every branch of the
 // point model, the equilibrium solver and the slug-unit curves: status,
 // MAPDIM, every array element (or that it kept its sentinel) and a canary past
@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -14,18 +13,13 @@
 #include <vector>
 
 #include "pipecorr.h"
+#include "support/crosscheck_table.h"
 
 namespace {
 
 constexpr double kSentinel = -555.125;
 constexpr double kRtol = 1e-7;
 constexpr double kAtol = 1e-12;
-
-std::string script_path() {
-    const std::string here = __FILE__;  // <root>/tests/flowmap_crosscheck_test.cpp
-    const std::size_t at = here.rfind("tests/");
-    return here.substr(0, at == std::string::npos ? 0 : at) + "tools/crosscheck/flowmap.py";
-}
 
 struct Case {
     std::string kind;
@@ -45,14 +39,11 @@ std::vector<std::string> words(const std::string& s) {
     return w;
 }
 
+// The map records have their own table: C (record and array lengths),
+// D (result and MAPDIM), V (one array), T (tolerances of STAB), E.
 bool read_table(const std::string& cmd, std::vector<Case>& cases) {
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return false;
     std::string text;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-    if (pclose(p) != 0) return false;
+    if (!pipecorr::test::run_command(cmd, text)) return false;
     std::istringstream s(text);
     std::string line;
     Case c;
@@ -113,11 +104,12 @@ void compare(const char* name, const std::vector<double>& got, std::size_t n,
     if (got[n] != kSentinel) diff << " " << name << " canary overwritten;";
 }
 
-TEST(FlowmapCrosscheck, AgreesWithTranscriptionOnRandomRecords) {
-    if (std::system("python3 -c 0 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+TEST(FlowmapCrosscheck, AgreesWithReferenceModelOnRandomRecords) {
+    if (!pipecorr::test::python_available()) GTEST_SKIP() << "python3 not available";
+    const std::string script = pipecorr::test::crosscheck_script(__FILE__, "flowmap.py");
     std::vector<Case> cases;
-    ASSERT_TRUE(read_table("python3 " + script_path() + " --table --n 160 --seed 5", cases))
-        << "the transcription failed or reached too few branches";
+    ASSERT_TRUE(read_table("python3 " + script + " --table --n 160 --seed 5", cases))
+        << "the reference model failed or reached too few branches";
     int failures = 0;
     for (std::size_t k = 0; k < cases.size() && failures < 10; ++k) {
         const Case& c = cases[k];

@@ -1,36 +1,24 @@
-// h1tube, hbtube and hctube against their independent Python transcription
+// h1tube, hbtube and hctube against their independent Python reference model
 // (tools/crosscheck/tubeheat.py) on random points over every branch: every
 // position of HTTMP, HTRES and HTSTA, including those that must come back
 // untouched (the script fills unused positions with sentinels).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "pipecorr.h"
+#include "support/crosscheck_table.h"
 
 namespace {
 
-std::string script_path() {
-    const std::string here = __FILE__;  // <root>/tests/tubeheat_crosscheck_test.cpp
-    const std::size_t at = here.rfind("tests/");
-    return here.substr(0, at == std::string::npos ? 0 : at) + "tools/crosscheck/tubeheat.py";
-}
+using pipecorr::test::python_available;
+using pipecorr::test::run_command;
 
-bool python_available() { return std::system("python3 -c pass > /dev/null 2>&1") == 0; }
-
-bool run(const std::string& cmd, std::string& text) {
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return false;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-    return pclose(p) == 0;
-}
+std::string script_path() { return pipecorr::test::crosscheck_script(__FILE__, "tubeheat.py"); }
 
 struct Records {
     int32_t opt[HTOPT_LEN];
@@ -47,8 +35,8 @@ void read(std::istringstream& s, T* a, int n) {
     }
 }
 
-// Relative 1e-7 with an absolute floor of 1e-6: the two transcriptions round
-// differently in the last bits, and a few results are differences of nearly
+// Relative 1e-7 with an absolute floor of 1e-6: the library and the reference
+// model round differently in the last bits, and a few results are differences of nearly
 // equal numbers.
 bool close(double want, double got) {
     if (std::isnan(want) || std::isnan(got)) return std::isnan(want) && std::isnan(got);
@@ -58,7 +46,7 @@ bool close(double want, double got) {
 
 void compare(const std::string& seed, int minimum_per_export) {
     std::string text;
-    ASSERT_TRUE(run("python3 " + script_path() + " emit 600 " + seed, text));
+    ASSERT_TRUE(run_command("python3 " + script_path() + " emit 600 " + seed, text));
     std::istringstream lines(text);
     std::string line;
     int count[3] = {0, 0, 0}, bad = 0;
@@ -107,7 +95,7 @@ void compare(const std::string& seed, int minimum_per_export) {
     for (int c : count) EXPECT_GE(c, minimum_per_export);
 }
 
-TEST(TubeheatCrosscheck, RandomPointsAgreeWithTranscription) {
+TEST(TubeheatCrosscheck, RandomPointsAgreeWithReferenceModel) {
     if (!python_available()) GTEST_SKIP() << "python3 not available";
     for (const char* seed : {"11", "12", "13"}) {
         SCOPED_TRACE(seed);
@@ -115,12 +103,12 @@ TEST(TubeheatCrosscheck, RandomPointsAgreeWithTranscription) {
     }
 }
 
-// The random points of these seeds reach every branch the transcription marks
+// The random points of these seeds reach every branch the reference model marks
 // (except the few reached only by the hand-made cases of the other tests).
 TEST(TubeheatCrosscheck, RandomPointsReachEveryBranch) {
     if (!python_available()) GTEST_SKIP() << "python3 not available";
     std::string text;
-    EXPECT_TRUE(run("python3 " + script_path() + " check-coverage 600 11 12 13", text)) << text;
+    EXPECT_TRUE(run_command("python3 " + script_path() + " check-coverage 600 11 12 13", text)) << text;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// pipes6, pipes7 and pipes8 against their independent Python transcription
+// pipes6, pipes7 and pipes8 against their independent Python reference model
 // (tools/crosscheck/duns_ros.py) on random points over every regime, chart
 // branch and error: status, every output (or that it was left untouched) and
 // every diagnostic line.
@@ -21,13 +21,13 @@ using pipecorr::test::TableCase;
 constexpr double kSentinel = -555.125;
 constexpr int32_t kRegSentinel = -55;
 
-TEST(DunsRosCrosscheck, AgreesWithTranscriptionOnRandomPoints) {
-    if (std::system("python3 -c 0 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+TEST(DunsRosCrosscheck, AgreesWithReferenceModelOnRandomPoints) {
+    if (!pipecorr::test::python_available()) GTEST_SKIP() << "python3 not available";
     const std::string script = pipecorr::test::crosscheck_script(__FILE__, "duns_ros.py");
     std::vector<TableCase> cases;
     const std::string cmd = "python3 " + script + " --table --n 4000 --seed 11";
     ASSERT_TRUE(pipecorr::test::read_crosscheck_table(cmd, cases))
-        << "the transcription failed or reached too few branches";
+        << "the reference model failed or reached too few branches";
     int failures = 0;
     for (std::size_t k = 0; k < cases.size() && failures < 10; ++k) {
         const TableCase& c = cases[k];

@@ -1,10 +1,8 @@
-// pipes1, pipes4 and pipes9 against their independent Python transcription
+// pipes1, pipes4 and pipes9 against their independent Python reference model
 // (tools/crosscheck/slip.py) on random points over every branch and error:
 // status, every output (or that it was left untouched) and every line.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -12,78 +10,19 @@
 
 #include "pipecorr.h"
 #include "support/capture.h"
+#include "support/crosscheck_table.h"
 
 namespace {
+
+using pipecorr::test::check_table_value;
+using pipecorr::test::TableCase;
 
 // The sentinels the script writes as "-" (untouched).
 constexpr double kSentinel = -777.25;
 constexpr int32_t kRegSentinel = -77;
 
-std::string script_path() {
-    const std::string here = __FILE__;  // <root>/tests/twophase_slip_crosscheck_test.cpp
-    const std::size_t at = here.rfind("tests/");
-    return here.substr(0, at == std::string::npos ? 0 : at) + "tools/crosscheck/slip.py";
-}
-
-struct Case {
-    std::string name;
-    int32_t iprint = 0, ierr0 = 0, selector = 0;
-    std::vector<double> in;
-    int32_t ierr = 0;
-    std::vector<std::string> out;
-    std::vector<std::string> lines;
-};
-
-bool read_table(const std::string& cmd, std::vector<Case>& cases) {
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return false;
-    std::string text;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-    if (pclose(p) != 0) return false;
-    std::istringstream s(text);
-    std::string line;
-    Case c;
-    while (std::getline(s, line)) {
-        if (line.rfind("P ", 0) == 0) {
-            c = Case{};
-            std::istringstream t(line.substr(2));
-            t >> c.name >> c.iprint >> c.ierr0 >> c.selector;
-            std::string w;
-            while (t >> w) c.in.push_back(std::strtod(w.c_str(), nullptr));
-        } else if (line.rfind("R ", 0) == 0) {
-            std::istringstream t(line.substr(2));
-            t >> c.ierr;
-            std::string w;
-            while (t >> w) c.out.push_back(w);
-        } else if (line == "L") {
-            c.lines.emplace_back();
-        } else if (line.rfind("L ", 0) == 0) {
-            c.lines.push_back(line.substr(2));
-        } else if (line == "E") {
-            cases.push_back(c);
-        }
-    }
-    return !cases.empty();
-}
-
-// Appends to `diff` what does not match; "-" means the output was left untouched.
-void check_value(const std::string& want, double got, const std::string& what,
-                 std::ostringstream& diff) {
-    if (want == "-") {
-        if (got != kSentinel) diff << " " << what << " = " << got << " should be untouched;";
-        return;
-    }
-    const double w = std::strtod(want.c_str(), nullptr);
-    const bool ok = std::isnan(w)   ? std::isnan(got)
-                    : std::isinf(w) ? got == w
-                                    : std::fabs(got - w) <= 1e-9 * std::fabs(w) + 1e-12;
-    if (!ok) diff << " " << what << " = " << got << ", want " << want << ";";
-}
-
 // Runs one case through the export and returns its outputs in table order.
-std::vector<double> call(const Case& c, int32_t& ierr, int32_t& reg) {
+std::vector<double> call(const TableCase& c, int32_t& ierr, int32_t& reg) {
     const std::vector<double>& a = c.in;
     ierr = c.ierr0;
     reg = kRegSentinel;
@@ -106,14 +45,16 @@ std::vector<double> call(const Case& c, int32_t& ierr, int32_t& reg) {
     return {v, acc, f, h, gm};
 }
 
-TEST(SlipCrosscheck, AgreesWithTranscriptionOnRandomPoints) {
-    if (std::system("python3 -c 0 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
-    std::vector<Case> cases;
-    ASSERT_TRUE(read_table("python3 " + script_path() + " --table --n 4000 --seed 7", cases))
-        << "the transcription failed or reached too few branches";
+TEST(SlipCrosscheck, AgreesWithReferenceModelOnRandomPoints) {
+    if (!pipecorr::test::python_available()) GTEST_SKIP() << "python3 not available";
+    const std::string script = pipecorr::test::crosscheck_script(__FILE__, "slip.py");
+    std::vector<TableCase> cases;
+    ASSERT_TRUE(pipecorr::test::read_crosscheck_table(
+        "python3 " + script + " --table --n 4000 --seed 7", cases))
+        << "the reference model failed or reached too few branches";
     int failures = 0;
     for (std::size_t k = 0; k < cases.size() && failures < 10; ++k) {
-        const Case& c = cases[k];
+        const TableCase& c = cases[k];
         pipecorr::test::CaptureSink sink;
         int32_t ierr, reg;
         const std::vector<double> got = call(c, ierr, reg);
@@ -123,7 +64,8 @@ TEST(SlipCrosscheck, AgreesWithTranscriptionOnRandomPoints) {
         const int32_t want_reg = c.out[0] == "-" ? kRegSentinel : std::atoi(c.out[0].c_str());
         if (reg != want_reg) diff << " REG = " << reg << ", want " << want_reg << ";";
         for (std::size_t i = 0; i < got.size(); ++i)
-            check_value(c.out[i + 1], got[i], "output " + std::to_string(i + 2), diff);
+            check_table_value(c.out[i + 1], got[i], kSentinel, "output " + std::to_string(i + 2),
+                              diff, 1e-9, 1e-12);
         if (sink.lines() != c.lines) diff << " diagnostic lines differ;";
         if (!diff.str().empty()) {
             ADD_FAILURE() << c.name << " case " << k << " (iprint " << c.iprint << ", ierr0 "

@@ -1,10 +1,12 @@
-// Test helper: reads the case table that an independent transcription under
-// tools/crosscheck/ writes with --table, and compares outputs with it.
+// Test helper: runs an independent reference model under tools/crosscheck/
+// and reads the case table it writes, then compares outputs with it.
 //
 //   P <export> <IPRINT> <IERR on entry> <selector> <inputs in argument order>
 //   R <IERR> <outputs...>        ("-": the output is left untouched)
 //   L <line> | L                 (one per diagnostic line; bare L: empty line)
 //   E                            (end of the case)
+//
+// Reals may be written in decimal or as C99 hexadecimal literals.
 #pragma once
 
 #include <cmath>
@@ -31,15 +33,22 @@ inline std::string crosscheck_script(const std::string& test_file, const std::st
     return test_file.substr(0, at == std::string::npos ? 0 : at) + "tools/crosscheck/" + script;
 }
 
-// Runs cmd and parses its table; false when the command fails or writes no case.
-inline bool read_crosscheck_table(const std::string& cmd, std::vector<TableCase>& cases) {
+inline bool python_available() { return std::system("python3 -c 0 >/dev/null 2>&1") == 0; }
+
+// Runs cmd and appends its standard output to text; false when it fails.
+inline bool run_command(const std::string& cmd, std::string& text) {
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return false;
-    std::string text;
     char buf[4096];
     std::size_t n;
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-    if (pclose(p) != 0) return false;
+    return pclose(p) == 0;
+}
+
+// Runs cmd and parses its table; false when the command fails or writes no case.
+inline bool read_crosscheck_table(const std::string& cmd, std::vector<TableCase>& cases) {
+    std::string text;
+    if (!run_command(cmd, text)) return false;
     std::istringstream s(text);
     std::string line;
     TableCase c;
@@ -67,9 +76,11 @@ inline bool read_crosscheck_table(const std::string& cmd, std::vector<TableCase>
 }
 
 // Appends to diff what does not match the table entry want ("-": untouched,
-// so got must still be the sentinel); reals agree to 1e-9 relative.
+// so got must still be the sentinel). Reals agree to rtol relative with an
+// absolute floor atol; NaN and infinities must match exactly.
 inline void check_table_value(const std::string& want, double got, double sentinel,
-                              const char* what, std::ostringstream& diff) {
+                              const std::string& what, std::ostringstream& diff,
+                              double rtol = 1e-9, double atol = 1e-300) {
     if (want == "-") {
         if (got != sentinel) diff << " " << what << " = " << got << " should be untouched;";
         return;
@@ -77,7 +88,7 @@ inline void check_table_value(const std::string& want, double got, double sentin
     const double w = std::strtod(want.c_str(), nullptr);
     const bool ok = std::isnan(w)   ? std::isnan(got)
                     : std::isinf(w) ? got == w
-                                    : std::fabs(got - w) <= 1e-9 * std::fabs(w) + 1e-300;
+                                    : std::fabs(got - w) <= rtol * std::fabs(w) + atol;
     if (!ok) diff << " " << what << " = " << got << ", want " << want << ";";
 }
 

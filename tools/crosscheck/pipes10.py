@@ -10,8 +10,9 @@ Usage:
   pipes10.py table N SEED   print N random points with their reference results
   pipes10.py stats N SEED   print how the random points spread over the branches
 
-Table format, one record per point (floats as C99 hex literals):
-  P iprint ierr0 D RHOG RHOL VISG VISL VM VSG VSL SINT GRAV SIGMA EPS EPSMIN
+Table format, one record per point (floats as C99 hex literals), the case
+table shared by the cross-check tests (the selector field is always 0):
+  P pipes10 iprint ierr0 0 D RHOG RHOL VISG VISL VM VSG VSL SINT GRAV SIGMA EPS EPSMIN
   R ierr reg vfrac pgf pgh        ('-' for an output left untouched)
   L text                          (one per diagnostic line, in order)
   E
@@ -387,7 +388,7 @@ def main(argv):
         key = (st.ierr, res["reg"])
         counts[key] = counts.get(key, 0) + 1
         if argv[1] == "table":
-            out = ["P", str(p[0]), str(p[1])] + [float(x).hex() for x in p[2:]]
+            out = ["P", "pipes10", str(p[0]), str(p[1]), "0"] + [float(x).hex() for x in p[2:]]
             print(" ".join(out))
             reg = "-" if res["reg"] is None else str(res["reg"])
             print("R %d %s %s %s %s" % (st.ierr, reg, fmt(res["vfrac"]), fmt(res["pgf"]),
