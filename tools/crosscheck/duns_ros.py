@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Independent transcription of the Duns and Ros (pipes6), Hagedorn and Brown
+"""Independent reference model of the Duns and Ros (pipes6), Hagedorn and Brown
 (pipes7) and Orkiszewski (pipes8) correlations with their sub-models, compared
 point by point with the shared library through ctypes.
 
@@ -11,7 +11,7 @@ diagnostic lines are compared through the library's line sink.
     python3 duns_ros.py --lib build/libpipecorr.so [--n 6000] [--seed 1]
     python3 duns_ros.py --table [--n 6000] [--seed 1]
 
-The second form writes the points and the transcription's results as a text
+The second form writes the points and the reference model's results as a text
 table for the in-process comparison of the tests:
     P <export> <IPRINT> <IERR on entry> <ICHOKE> <inputs in argument order>
     R <IERR> <REG> <GM> <VFRAC> <ACCF> <PGF> <PGH>    ("-": left untouched)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Independent transcription of the slug-flow map (point model, equilibrium
+"""Independent reference model of the slug-flow map (point model, equilibrium
 solver, friction factor, slug-unit curves, grid driver and the two exports
 CALCMAPRESULTS / CALCPOINTRESULTS), compared record by record with the shared
 library through ctypes.
@@ -12,7 +12,7 @@ arguments each path leaves untouched.
     python3 flowmap.py --lib build/libpipecorr.so [--n 400] [--seed 1]
     python3 flowmap.py --table [--n 160] [--seed 1]
 
-The table mode prints each record with the transcription's expected results
+The table mode prints each record with the reference model's expected results
 for tests/flowmap_crosscheck_test.cpp, which calls the exports in process:
 
     C map|point <MAPIN fields in record order> <NXC NYC | NPT>

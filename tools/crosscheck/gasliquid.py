@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Independent transcription of the gas-liquid models of the three-phase
+"""Independent reference model of the gas-liquid models of the three-phase
 model (pattern selection, slug, film, transition boundaries) and of the small
 shared routines (friction factor, wetted fraction, dispersed-bubble boundary,
 single-phase and homogeneous flow).
 
-Written from the model description, standard library only. The test
-gasliquid_crosscheck_test writes the library's results for random points to
-a file and runs
+Written from the models' equations, not from the C++ sources; standard
+library only. The test gasliquid_crosscheck_test writes the library's results
+for random points to a file and runs
 
     python3 gasliquid.py check <file>
 
@@ -20,7 +20,7 @@ sentinel first). Integers and pattern codes are plain words. The script
 recomputes every line, compares with a relative tolerance, prints the
 mismatches and a count of the branches seen. Exit status 0 when all agree.
 
-The library's safeguards are part of the transcription: the film-velocity
+The library's safeguards are part of the reference model: the film-velocity
 change of the slug iteration is taken relative to |VF|; the core acceleration
 of the film model is capped at 0.95; a secant whose two residuals are equal
 (no step defined) ends at the evaluation of smallest residual, pass count 101.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Independent transcription of the slip (pipes1), no-slip (pipes4) and
+"""Independent reference model of the slip (pipes1), no-slip (pipes4) and
 Aziz-Govier-Fogarasi (pipes9) correlations, compared point by point with the
 shared library through ctypes.
 
@@ -22,7 +22,7 @@ import sys
 SENT_D = -777.25
 SENT_I = -77
 
-# Branches of the transcription that the random points reached.
+# Branches of the reference model that the random points reached.
 HITS = {}
 
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Independent transcription of the three-phase gas-oil-water models.
+"""Independent reference model of the three-phase gas-oil-water models.
 
 Written from the equations of the models, independently of the C++ code;
 standard library only. Used by the test
@@ -851,7 +851,7 @@ def slugd3(d, eps, ang, vsg, vso, vsw, rhog, rhoo, rhow, visg, viso, visw, siggo
 
 # --------------------------------------------------------------------------
 # The entry: oil-water liquid, pattern selection and the follow-up models.
-# The gas-liquid models come from the independent transcription beside this
+# The gas-liquid models come from the independent reference model beside this
 # file (gasliquid.py).
 
 SENT = -999.25      # value of every untouched real output
@@ -1254,7 +1254,7 @@ def check(path, rtol=1e-7, atol=1e-9, max_ill=0.15):
             try:
                 want = fn(*args)
             except (ZeroDivisionError, ValueError, OverflowError) as exc:
-                print("line %d %s: transcription raised %r" % (lineno, routine, exc))
+                print("line %d %s: reference model raised %r" % (lineno, routine, exc))
                 bad += 1
                 continue
             diffs = differences(got, want, out_names, rtol, atol)

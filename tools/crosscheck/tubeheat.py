@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Independent transcription of the in-tube heat-transfer coefficients
+"""Independent reference model of the in-tube heat-transfer coefficients
 (h1tube, hbtube, hctube with VAPSID and VFILM), standard library only.
 
 Records are plain Python lists indexed from 0; the helper P(a, n) reads
-position n counted from 1, as the records are described.
+position n counted from 1, as the records number their positions.
 
 Modes:
   tubeheat.py emit N SEED     print N random cases per export, one per line:
@@ -1115,8 +1115,8 @@ def same(a, b):
             return True
         if a == b:
             return True
-        # Rounding of the two transcriptions differs in the last bits; a
-        # cancellation (a heat flux at TW = TB, 1/(1/P - Rc)) amplifies it.
+        # The library and the reference model round differently in the last
+        # bits; a cancellation (a heat flux at TW = TB, 1/(1/P - Rc)) amplifies it.
         return abs(a - b) <= 1e-7 * max(abs(a), abs(b)) + 1e-6
     return a == b
 
@@ -1140,7 +1140,7 @@ def against_library(path, n, seed):
                 got = list(arrs[k])
                 if not all(same(a, b) for a, b in zip(got, exp[k])):
                     bad += 1
-                    print("%s case %d %s: library %s, transcription %s" % (name, i, k, got, exp[k]))
+                    print("%s case %d %s: library %s, reference %s" % (name, i, k, got, exp[k]))
     print("%d mismatching records" % bad)
     return 1 if bad else 0
 
