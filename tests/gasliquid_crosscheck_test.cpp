@@ -1,5 +1,5 @@
 // The gas-liquid models and the shared three-phase routines against their
-// independent Python transcription (tools/crosscheck/gasliquid.py) on random
+// independent Python reference model (tools/crosscheck/gasliquid.py) on random
 // points over every branch: every output, and which outputs stay untouched.
 #include <gtest/gtest.h>
 
@@ -315,7 +315,7 @@ void write_fixed(Table& t) {
     }
 }
 
-TEST(GasLiquidCrosscheck, AgreesWithIndependentTranscription) {
+TEST(GasLiquidCrosscheck, AgreesWithIndependentReferenceModel) {
     if (std::system("python3 -c pass > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     char dir[] = "/tmp/gl_crosscheck_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);

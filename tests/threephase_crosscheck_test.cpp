@@ -1,4 +1,4 @@
-// Compares the three-phase models with an independent transcription
+// Compares the three-phase models with an independent reference model
 // (tools/crosscheck/threephase.py) on many random points: the library's
 // results are written to a file that the script recomputes line by line.
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ std::filesystem::path temp_file(const char* stem, const char* ext) {
            (std::string(stem) + "_" + std::to_string(::getpid()) + ext);
 }
 
-// Runs the transcription over the written lines; the branch counts it prints
+// Runs the reference model over the written lines; the branch counts it prints
 // show which paths the random points reached.
 void run_check(const std::filesystem::path& data, const std::filesystem::path& report) {
     const std::string cmd = "python3 '" + script_path().string() + "' check '" + data.string() +
@@ -89,7 +89,7 @@ private:
     std::ostringstream s_;
 };
 
-TEST(ThreePhaseCrosscheck, ModelsAgreeWithIndependentTranscription) {
+TEST(ThreePhaseCrosscheck, ModelsAgreeWithIndependentReferenceModel) {
     if (!have_python()) GTEST_SKIP() << "python3 not available";
     const auto data = temp_file("threephase_models", ".txt");
     const auto report = temp_file("threephase_models", ".out");
@@ -196,7 +196,7 @@ TEST(ThreePhaseCrosscheck, ModelsAgreeWithIndependentTranscription) {
     run_check(data, report);
 }
 
-TEST(ThreePhaseCrosscheck, EntryAgreesWithIndependentTranscription) {
+TEST(ThreePhaseCrosscheck, EntryAgreesWithIndependentReferenceModel) {
     if (!have_python()) GTEST_SKIP() << "python3 not available";
     const auto data = temp_file("threephase_entry", ".txt");
     const auto report = temp_file("threephase_entry", ".out");

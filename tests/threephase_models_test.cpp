@@ -1,8 +1,8 @@
 // Three-phase models on their own: oil-water dispersion and layers, stratified
 // and annular three-phase flow, the two three-phase slug models. Expected
 // values are worked out by hand from the formulas (arithmetic in the comments)
-// or, where an iteration decides them, taken from the independent
-// transcription tools/crosscheck/threephase.py.
+// or, where an iteration decides them, taken from the independent reference
+// model tools/crosscheck/threephase.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -166,7 +166,7 @@ TEST(Strow, VerticalWaterLayerWetsTheWholeWall) {
     EXPECT_EQ(o.OWPAT, OW_AOW);
     EXPECT_NEAR(o.SWL, kPi * 0.1, 1e-15);
     expect_layer_physics(o, 0.1, 90.0, 0.01, 850.0, 1000.0);
-    // Root of the layer balance (transcription): VWL = 0.0102848 m/s, 5 secant passes.
+    // Root of the layer balance (reference model): VWL = 0.0102848 m/s, 5 secant passes.
     EXPECT_NEAR(o.VWL, 0.010284801222540581, 1e-12);
     EXPECT_EQ(o.ITNO, 5);
 }
@@ -208,7 +208,7 @@ TEST(Strow, NoSignChangeKeepsTheBestScanPoint) {
 
 TEST(Strow, SignChangeInTheScanStartsTheSecant) {
     // At -1 degree the balance changes sign inside the scan; one secant pass
-    // meets the residual tolerance (transcription: VWL = 0.274894 m/s).
+    // meets the residual tolerance (reference model: VWL = 0.274894 m/s).
     const StrowOut o = strow(0.1, -1.0, 0.1, 0.1, 850.0, 1000.0, 0.005, 0.001);
     EXPECT_EQ(o.ITNO, 1);
     EXPECT_EQ(o.OWPAT, OW_SOW);
@@ -359,7 +359,7 @@ TEST(Slugd3, StopInTheFirstPassKeepsTheSlugBodyFriction) {
     // the inversion 0.56887), viscosity 0.001/0.5^2.5 = 5.65685e-3: ReS = 0.1*1.2*870.478/
     // 5.65685e-3 = 18465.6, fS = 0.00659067. Its share of DPF is
     // (pi/2) VBM^2 rhoSB D LS fS/(A LU) with VBM = VF + RLS (VM - VF), about 1.535 Pa/m
-    // of DPF = -3.98840 (transcription); without it the slug body would flow
+    // of DPF = -3.98840 (reference model); without it the slug body would flow
     // without wall friction (DPF = -2.453).
     const SlugOut o = slug(&SLUGD3, 0.1, 0.0, 1.0, 0.1, 0.1, 20.0, 850.0, 1000.0, 0.002, 0.001);
     ASSERT_EQ(o.PAT, PAT_INT);
