@@ -126,8 +126,8 @@ TEST(Pipes9, TransitionWeightRunsFromSlugModelToDunsRos) {
         pipecorr::PGSLUG(0, p.GRAV, p.D, p.RHOL - p.RHOG, p.RHOG, p.RHOL, p.EPSMIN, p.EPS, p.VM(),
                          p.VSG, p.SIGMA, p.VISL, vs, p.SINT, ierr, pgfs, pghs);
         double NGV, NLV, ND, NL, vm = kSentinel, pgfm = kSentinel;
-        pipecorr::DRGROUPS(p.D, p.GM(), p.GG() / p.GM(), p.GL() / p.GM(), p.RHOG, p.RHOL, p.VISL,
-                           p.GRAV, p.SIGMA, NGV, NLV, ND, NL);
+        pipecorr::duns_ros_numbers(p.D, p.GM(), p.GG() / p.GM(), p.GL() / p.GM(), p.RHOG, p.RHOL,
+                                   p.VISL, p.GRAV, p.SIGMA, NGV, NLV, ND, NL);
         pipecorr::DRVOID(0, 3, p.RHOG, p.RHOL, p.GG(), p.GL(), p.VM(), p.VSG, p.GRAV, p.SIGMA, NLV,
                          NGV, ND, NL, vm, ierr);
         pipecorr::DRFRIC(0, 3, p.GG(), p.GL(), p.VM(), p.VSG, p.VSL, p.EPSMIN, p.EPS, ND, p.RHOL,

@@ -1,4 +1,5 @@
-// Annular-flow film/core model of the mechanistic correlation.
+// Annular-flow film/core model ANNFB of the mechanistic correlation and its
+// film-thickness solver FILMTH.
 #pragma once
 
 #include <cstdint>

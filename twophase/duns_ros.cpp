@@ -184,9 +184,9 @@ void APGRAD(int32_t IPRINT, int32_t ICHOKE, int32_t& IERR, double VM, double VSG
     ACCF = 1.0;
 }
 
-void DRGROUPS(double D, double GM, double XG, double XL, double RHOG, double RHOL, double VISL,
-              double GRAV, double SIGMA, double& NGV, double& NLV, double& ND,
-              double& NL) noexcept {
+void duns_ros_numbers(double D, double GM, double XG, double XL, double RHOG, double RHOL,
+                      double VISL, double GRAV, double SIGMA, double& NGV, double& NLV, double& ND,
+                      double& NL) noexcept {
     const double F = std::pow(RHOL / (GRAV * SIGMA), 0.25);
     NGV = XG * GM * F / RHOG;
     NLV = XL * GM * F / RHOL;
@@ -194,11 +194,12 @@ void DRGROUPS(double D, double GM, double XG, double XL, double RHOG, double RHO
     NL = VISL * std::pow(GRAV / (RHOL * SIGMA * SIGMA * SIGMA), 0.25);
 }
 
-void DRGRAD(int32_t IPRINT, int32_t& IERR, double D, double& GM, double RHOG, double RHOL,
-            double RHONS, double GG, double GL, double VISG, double VISL, double VM, double VSG,
-            double VSL, double SINT, double GRAV, double P, double SIGMA, double EPS,
-            double EPSMIN, int32_t REG, int32_t ICHOKE, double NLV, double NGV, double ND,
-            double NL, double& VFRAC, double& ACCF, double& PGF, double& PGH) noexcept {
+void duns_ros_gradients(int32_t IPRINT, int32_t& IERR, double D, double& GM, double RHOG,
+                        double RHOL, double RHONS, double GG, double GL, double VISG, double VISL,
+                        double VM, double VSG, double VSL, double SINT, double GRAV, double P,
+                        double SIGMA, double EPS, double EPSMIN, int32_t REG, int32_t ICHOKE,
+                        double NLV, double NGV, double ND, double NL, double& VFRAC, double& ACCF,
+                        double& PGF, double& PGH) noexcept {
     DRFRIC(IPRINT, REG, GG, GL, VM, VSG, VSL, EPSMIN, EPS, ND, RHOL, RHOG, VISL, VISG, D, SIGMA,
            PGF, IERR);
     if (IERR < 0) return;

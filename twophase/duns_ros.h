@@ -1,6 +1,7 @@
 // Duns and Ros method for vertical and inclined gas-liquid flow: the regime
-// limits, the frictional gradient, the slip-chart void fraction and the mist
-// acceleration, shared by the correlations built on it.
+// limits DRLIM, the friction chart DRF2 and frictional gradient DRFRIC, the
+// slip-chart void fraction DRVOID and the mist acceleration APGRAD, shared by
+// the correlations built on it.
 //
 // Regime numbers (REG): 1 bubble, 2 slug, 3 transition, 4 mist; any other
 // value means none. Dimensionless groups, formed by the caller:
@@ -49,17 +50,19 @@ void APGRAD(int32_t IPRINT, int32_t ICHOKE, int32_t& IERR, double VM, double VSG
 // The four dimensionless groups from the mass flux and the mass fractions
 // (not from the superficial velocities): NGV = XG GM F/RHOG, NLV = XL GM F/RHOL
 // with F = (RHOL/(GRAV SIGMA))^0.25, and ND, NL as above.
-void DRGROUPS(double D, double GM, double XG, double XL, double RHOG, double RHOL, double VISL,
-              double GRAV, double SIGMA, double& NGV, double& NLV, double& ND, double& NL) noexcept;
+void duns_ros_numbers(double D, double GM, double XG, double XL, double RHOG, double RHOL,
+                      double VISL, double GRAV, double SIGMA, double& NGV, double& NLV, double& ND,
+                      double& NL) noexcept;
 
 // Gradients of the Duns and Ros method in regime REG: DRFRIC, DRVOID (each
 // ending the call on a negative IERR), the hydrostatic gradient from the void
 // fraction and, in mist flow (REG 4) only, APGRAD, which may reduce GM and is
 // the only routine that stores ACCF.
-void DRGRAD(int32_t IPRINT, int32_t& IERR, double D, double& GM, double RHOG, double RHOL,
-            double RHONS, double GG, double GL, double VISG, double VISL, double VM, double VSG,
-            double VSL, double SINT, double GRAV, double P, double SIGMA, double EPS,
-            double EPSMIN, int32_t REG, int32_t ICHOKE, double NLV, double NGV, double ND,
-            double NL, double& VFRAC, double& ACCF, double& PGF, double& PGH) noexcept;
+void duns_ros_gradients(int32_t IPRINT, int32_t& IERR, double D, double& GM, double RHOG,
+                        double RHOL, double RHONS, double GG, double GL, double VISG, double VISL,
+                        double VM, double VSG, double VSL, double SINT, double GRAV, double P,
+                        double SIGMA, double EPS, double EPSMIN, int32_t REG, int32_t ICHOKE,
+                        double NLV, double NGV, double ND, double NL, double& VFRAC, double& ACCF,
+                        double& PGF, double& PGH) noexcept;
 
 }  // namespace pipecorr

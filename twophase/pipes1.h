@@ -1,5 +1,5 @@
-// Slip correlation: Chisholm separated-flow friction with an empirical
-// slip-ratio void fraction.
+// Slip correlation pipes1 and its void-fraction model PVOID: Chisholm
+// separated-flow friction with an empirical slip-ratio void fraction.
 #pragma once
 
 #include <cstdint>

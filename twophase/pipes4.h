@@ -1,5 +1,6 @@
-// No-slip correlation of the Poettmann and Carpenter type: homogeneous mixture
-// with one empirical friction factor against the flux-diameter product.
+// No-slip correlation pipes4 and its friction model PCFRIC, of the Poettmann
+// and Carpenter type: homogeneous mixture with one empirical friction factor
+// against the flux-diameter product.
 #pragma once
 
 #include <cstdint>

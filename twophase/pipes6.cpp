@@ -13,7 +13,7 @@ void pipes6(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
             double EPSMIN, int32_t& REG, double& VFRAC, int32_t ICHOKE, double& ACCF, double& PGF,
             double& PGH) noexcept {
     double NGV, NLV, ND, NL;
-    DRGROUPS(D, GM, XG, XL, RHOG, RHOL, VISL, GRAV, SIGMA, NGV, NLV, ND, NL);
+    duns_ros_numbers(D, GM, XG, XL, RHOG, RHOL, VISL, GRAV, SIGMA, NGV, NLV, ND, NL);
     double L1, L2;
     DRLIM(ND, NL, L1, L2);
 
@@ -42,8 +42,9 @@ void pipes6(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
 
     // Transition flow takes the slug void fraction and friction, without
     // interpolation towards mist flow.
-    DRGRAD(IPRINT, IERR, D, GM, RHOG, RHOL, RHONS, GG, GL, VISG, VISL, VM, VSG, VSL, SINT, GRAV, P,
-           SIGMA, EPS, EPSMIN, REG, ICHOKE, NLV, NGV, ND, NL, VFRAC, ACCF, PGF, PGH);
+    duns_ros_gradients(IPRINT, IERR, D, GM, RHOG, RHOL, RHONS, GG, GL, VISG, VISL, VM, VSG, VSL,
+                       SINT, GRAV, P, SIGMA, EPS, EPSMIN, REG, ICHOKE, NLV, NGV, ND, NL, VFRAC,
+                       ACCF, PGF, PGH);
 }
 
 }  // namespace pipecorr

@@ -71,7 +71,7 @@ void pipes7(int32_t IPRINT, int32_t& IERR, double D, double GM, double XG, doubl
             double GRAV, double P, double SIGMA, double EPS, double EPSMIN, int32_t& REG,
             double& VFRAC, double& PGF, double& PGH) noexcept {
     double NGV, NLV, ND, NL;
-    DRGROUPS(D, GM, XG, XL, RHOG, RHOL, VISL, GRAV, SIGMA, NGV, NLV, ND, NL);
+    duns_ros_numbers(D, GM, XG, XL, RHOG, RHOL, VISL, GRAV, SIGMA, NGV, NLV, ND, NL);
 
     // Whether the point lies in the Duns and Ros bubble region.
     double L1, L2;

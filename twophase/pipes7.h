@@ -1,4 +1,4 @@
-// Hagedorn and Brown correlation and its holdup model.
+// Hagedorn and Brown correlation pipes7 and its holdup model HBVOID.
 #pragma once
 
 #include <cstdint>

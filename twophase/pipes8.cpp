@@ -75,7 +75,7 @@ void pipes8(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
             double EPSMIN, int32_t& REG, double& VFRAC, int32_t ICHOKE, double& ACCF, double& PGF,
             double& PGH) noexcept {
     double NGV, NLV, ND, NL;
-    DRGROUPS(D, GM, XG, XL, RHOG, RHOL, VISL, GRAV, SIGMA, NGV, NLV, ND, NL);
+    duns_ros_numbers(D, GM, XG, XL, RHOG, RHOL, VISL, GRAV, SIGMA, NGV, NLV, ND, NL);
 
     // Griffith-Wallis bubble limit, compared with the no-slip gas volume
     // fraction VSG/VM as in the published criterion (not the mass fraction).
@@ -173,8 +173,9 @@ void pipes8(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
     }
 
     // Transition and mist flow: the Duns and Ros sub-models.
-    DRGRAD(IPRINT, IERR, D, GM, RHOG, RHOL, RHONS, GG, GL, VISG, VISL, VM, VSG, VSL, SINT, GRAV, P,
-           SIGMA, EPS, EPSMIN, REG, ICHOKE, NLV, NGV, ND, NL, VFRAC, ACCF, PGF, PGH);
+    duns_ros_gradients(IPRINT, IERR, D, GM, RHOG, RHOL, RHONS, GG, GL, VISG, VISL, VM, VSG, VSL,
+                       SINT, GRAV, P, SIGMA, EPS, EPSMIN, REG, ICHOKE, NLV, NGV, ND, NL, VFRAC,
+                       ACCF, PGF, PGH);
 }
 
 }  // namespace pipecorr

@@ -1,4 +1,4 @@
-// Orkiszewski correlation and its bubble-rise solver.
+// Orkiszewski correlation pipes8 and its bubble-rise solver VSCAL.
 #pragma once
 
 #include <cstdint>

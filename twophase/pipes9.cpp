@@ -64,7 +64,7 @@ void pipes9(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
             double EPSMIN, int32_t& REG, double& VFRAC, int32_t ICHOKE, double& ACCF, double& PGF,
             double& PGH) noexcept {
     double NGV, NLV, ND, NL;
-    DRGROUPS(D, GM, XG, XL, RHOG, RHOL, VISL, GRAV, SIGMA, NGV, NLV, ND, NL);
+    duns_ros_numbers(D, GM, XG, XL, RHOG, RHOL, VISL, GRAV, SIGMA, NGV, NLV, ND, NL);
 
     // Govier-Aziz map coordinates in ft/s, corrected to air-water properties
     // (water 998 kg/m3 and 0.0727 N/m, air 1.293 kg/m3).
@@ -138,9 +138,9 @@ void pipes9(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
         default:
             // Mist flow: Duns and Ros friction, no-slip void fraction and the
             // acceleration of the gas core.
-            DRGRAD(IPRINT, IERR, D, GM, RHOG, RHOL, RHONS, GG, GL, VISG, VISL, VM, VSG, VSL, SINT,
-                   GRAV, P, SIGMA, EPS, EPSMIN, 4, ICHOKE, NLV, NGV, ND, NL, VFRAC, ACCF, PGF,
-                   PGH);
+            duns_ros_gradients(IPRINT, IERR, D, GM, RHOG, RHOL, RHONS, GG, GL, VISG, VISL, VM, VSG,
+                               VSL, SINT, GRAV, P, SIGMA, EPS, EPSMIN, 4, ICHOKE, NLV, NGV, ND, NL,
+                               VFRAC, ACCF, PGF, PGH);
             return;
     }
 }

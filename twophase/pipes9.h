@@ -1,6 +1,6 @@
-// Aziz, Govier and Fogarasi correlation: flow pattern from the Govier-Aziz
-// map, drift-flux bubble and slug flow, Duns and Ros mist flow and an
-// interpolated transition between them.
+// Aziz, Govier and Fogarasi correlation pipes9 and its slug model PGSLUG:
+// flow pattern from the Govier-Aziz map, drift-flux bubble and slug flow,
+// Duns and Ros mist flow and an interpolated transition between them.
 #pragma once
 
 #include <cstdint>
