@@ -19,7 +19,7 @@ extern "C" PIPECORR_API int32_t CALCMAPRESULTS(const MAPIN* mapin, const int32_t
     *mapdim = dim;
     if (!map_record_valid(in, 0)) return PIPECORR_MAP_INVALID;
     if (dim.NX != nxc || dim.NY != nyc) return PIPECORR_MAP_SIZE;
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     const MapGridOut grid{VSLGRD, VSGGRD, STAB};
     MAPDRV(in, m, dim, &grid, nullptr);
     *mapdim = dim;
@@ -38,7 +38,7 @@ extern "C" PIPECORR_API int32_t CALCPOINTRESULTS(const MAPIN* mapin, const int32
         *mapdim = dim;
         return PIPECORR_MAP_INVALID;
     }
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     PointCurves pc;
     MAPDRV(in, m, dim, nullptr, &pc);
     *mapdim = dim;

@@ -12,14 +12,14 @@ namespace pipecorr {
 struct MapSize {
     int64_t NX = 0, NY = 0;
 };
-MapSize MAPSIZ(const MAPIN& in) noexcept;
+MapSize map_size(const MAPIN& in) noexcept;
 
 // True when the record can be computed by the export of the given mode
 // (0 grid, 1 point).
 bool map_record_valid(const MAPIN& in, int32_t mode) noexcept;
 
-// Writes the sizes of the first driver step into MAPDIM: NX and NY where they
-// fit a 32-bit count, and NCAP = 100.
+// Writes the grid sizes into MAPDIM: NX and NY where they fit a 32-bit count,
+// and NCAP = 100.
 void map_fill_sizes(const MAPIN& in, MAPDIM& dim) noexcept;
 
 // Caller's arrays of a grid computation: NX liquid values, NY gas values and

@@ -6,7 +6,7 @@
 
 namespace pipecorr {
 
-MapModel MAPSET(const MAPIN& in) noexcept {
+MapModel map_model(const MAPIN& in) noexcept {
     MapModel m;
     m.RHOL = in.RHOL;
     m.VISL = in.VISL;

@@ -28,7 +28,7 @@ struct MapModel {
 
 // Copies the model inputs of the record (properties; diameter, angle and
 // roughness with the cross-section; options and user values).
-MapModel MAPSET(const MAPIN& in) noexcept;
+MapModel map_model(const MAPIN& in) noexcept;
 
 // Results of one point evaluation.
 struct PointResult {

@@ -10,23 +10,17 @@
 
 #include "flowmap/pntmod.h"
 #include "pipecorr.h"
+#include "support/flowmap_points.h"
 
 namespace {
 
 constexpr double kSentinel = -555.125;
 constexpr int32_t kDimSentinel = -7;
 
-// Water and air near atmospheric pressure in a 5 cm horizontal smooth pipe.
+// The water-air base record with a 5 x 5 grid from 0.01 m/s liquid and
+// 0.1 m/s gas, and the point (0.3, 1.0) m/s.
 MAPIN water_air(int32_t mode) {
-    MAPIN in{};
-    in.RHOL = 1000.0;
-    in.VISL = 1e-3;
-    in.RHOG = 1.2;
-    in.VISG = 1.8e-5;
-    in.D = 0.05;
-    in.C0 = 1.2;
-    in.VD = 0.3;
-    in.HLSU = 0.5;
+    MAPIN in = pipecorr::test::water_air();
     in.VSL = 0.3;
     in.VSG = 1.0;
     in.ISTL = 1;
@@ -108,7 +102,7 @@ TEST(FlowmapExports, GridAxesByIntegerPowersAndCellLayout) {
     EXPECT_EQ(c.vsg[4], kSentinel);
     EXPECT_EQ(c.stab[40], kSentinel);
     // Cell (j, k) at (j - 1) + (k - 1) NX holds the point model at (liquid j, gas k).
-    const pipecorr::MapModel m = pipecorr::MAPSET(in);
+    const pipecorr::MapModel m = pipecorr::map_model(in);
     for (int k = 0; k < 4; ++k)
         for (int j = 0; j < 10; ++j) {
             pipecorr::PointResult r;

@@ -7,29 +7,13 @@
 #include <limits>
 
 #include "flowmap/pntmod.h"
+#include "support/flowmap_points.h"
 
 namespace {
 
 using namespace pipecorr;
 
-// Water and air near atmospheric pressure in a 5 cm horizontal smooth pipe.
-MAPIN water_air() {
-    MAPIN in{};
-    in.RHOL = 1000.0;
-    in.VISL = 1e-3;
-    in.RHOG = 1.2;
-    in.VISG = 1.8e-5;
-    in.D = 0.05;
-    in.THETA = 0.0;
-    in.ROUGH = 0.0;
-    in.C0 = 1.2;
-    in.VD = 0.3;
-    in.HLSU = 0.5;
-    in.IVT = 0;
-    in.IHLS = 0;
-    in.IFRIC = 0;
-    return in;
-}
+using pipecorr::test::water_air;
 
 // H at t = +8, the last end evaluated when the expansion fails:
 // (1 - tanh 8)/2 with tanh 8 = 0.99999977492967584.
@@ -80,7 +64,7 @@ TEST(FlowmapFrontVelocity, ModelsByHand) {
     MAPIN in = water_air();
     in.D = 0.1;
     in.THETA = 0.3;
-    MapModel m = MAPSET(in);
+    MapModel m = map_model(in);
     // sqrt(g D) = 0.990454; Fr = 1/0.990454 = 1.0096 <= 3.5:
     // (1.05 + 0.15 sin^2 0.3) 1 + 0.990454 (0.35 sin 0.3 + 0.54 cos 0.3) = 1.6765019
     EXPECT_NEAR(front_velocity(m, 0.1, 0.8, 1.0, -7.0), 1.6765019092432136, 1e-14);
@@ -99,7 +83,7 @@ TEST(FlowmapFrontVelocity, ModelsByHand) {
     // arg = 9.81 x 0.1 x 2 x 0.09 x (0.8 - 0.33994443)/0.6956 + Lr (Lr - 1) 4 = 0.20130682,
     // C = 2 Lr + sqrt(arg) = 2.49007539
     in.THETA = 0.0;
-    m = MAPSET(in);
+    m = map_model(in);
     m.IVT = 2;
     EXPECT_NEAR(front_velocity(m, 0.3, 0.8, 2.0, 0.0), 2.4900753868226757, 1e-13);
 }
@@ -114,7 +98,7 @@ TEST(FlowmapFrontVelocity, FilmLevelAboveSlugHoldupGivesNoDrift) {
     MAPIN in = water_air();
     in.D = 0.1;
     in.IVT = 2;
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     const double c = front_velocity(m, 0.1, 0.12, 0.5, 0.0);
     ASSERT_TRUE(std::isfinite(c));
     EXPECT_NEAR(c, 0.5048465266558966, 1e-13);
@@ -127,7 +111,7 @@ TEST(FlowmapFrontVelocity, FilmLevelCaseGivesFiniteMapValue) {
     in.IVT = 2;
     in.IHLS = 1;
     in.HLSU = 0.12;
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     for (double vsg : {2.0, 5.0, 10.0, 20.0}) {
         PointResult r;
         PNTMOD(m, 0.001, vsg, r);
@@ -190,7 +174,7 @@ double indep_dfdh(const MAPIN& in, double vsl, double vsg) {
 // -------------------------------------------------------------- EQHOLD
 TEST(FlowmapEqhold, StratifiedRootMatchesIndependentBisection) {
     const MAPIN in = water_air();
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     struct P {
         double vsl, vsg;
     };
@@ -211,7 +195,7 @@ TEST(FlowmapEqhold, NoSignChangeEndsAtTheLastEndEvaluated) {
     // No gas in a horizontal pipe: F < 0 at every holdup. Ends t = -1, +1, -2,
     // +2, -4, +4, -8, +8 are evaluated; t = -16 fails the H(1 - H) test and is
     // not evaluated, so the result is the holdup at t = +8.
-    const MapModel m = MAPSET(water_air());
+    const MapModel m = map_model(water_air());
     double H = -1, HG = -1, UL = -1, UG = -1, C = 0.0;
     bool found = true;
     EQHOLD(m, 1, 0.1, 0.1, 0.0, 0.5, H, HG, UL, UG, C, found);
@@ -225,7 +209,7 @@ TEST(FlowmapEqhold, NoSignChangeEndsAtTheLastEndEvaluated) {
 TEST(FlowmapEqhold, FilmSolveWithFrontAtMixtureVelocityHasNoRoot) {
     // HLS = 0.08 <= 0.1: the front moves at VM, both phases at VM in the film
     // zone, F does not depend on H. The solve fails and keeps the t = +8 end.
-    const MapModel m = MAPSET(water_air());
+    const MapModel m = map_model(water_air());
     const double vsl = 0.001, vsg = 20.0, vm = vsl + vsg;
     double H, HG, UL, UG, C = 3.0;
     bool found = true;
@@ -244,7 +228,7 @@ TEST(FlowmapEqhold, FailedFilmLevelSolveRunsNoSubstitution) {
     // velocity and a root; the solve stops with the t = +8 end instead.
     MAPIN in = water_air();
     in.IVT = 2;
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     const double vsl = 0.001, vsg = 20.0, vm = vsl + vsg;
     double H, HG, UL, UG, C = 0.0;
     bool found = true;
@@ -259,7 +243,7 @@ TEST(FlowmapEqhold, FilmLevelSubstitutionReproducesItsEstimate) {
     // an estimate within 1e-8 of the final holdup.
     MAPIN in = water_air();
     in.IVT = 2;
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     const double vsl = 0.1, vsg = 0.1, vm = vsl + vsg;
     const double hls = 1.0 / (1.0 + std::pow(vm / 8.66, 1.39));
     double H, HG, UL, UG, C = 0.0;
@@ -290,7 +274,7 @@ TEST(FlowmapEqhold, NonConvergingSubstitutionIsBounded) {
     in.IHLS = 1;
     in.HLSU = 0.36714079240946962;
     in.IFRIC = 0;
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     const double vsl = 0.0034741373661199121, vsg = 0.0013215954551717964;
     const auto t0 = std::chrono::steady_clock::now();
     double H, HG, UL, UG, C = 0.0;
@@ -308,7 +292,7 @@ TEST(FlowmapStability, DerivativeUsesClampedHoldups) {
     // dF/dH from F at H1 = min(1.00001 HEQ, 0.9999) and H2 = max(0.99999 HEQ, 0.0001),
     // with the velocities carried along the wave path.
     const MAPIN in = water_air();
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     const double UL = 0.4, UG = 3.0, C = 0.9;
     struct Row {
         double heq, h1, h2;
@@ -326,7 +310,7 @@ TEST(FlowmapStability, DerivativeUsesClampedHoldups) {
 }
 
 TEST(FlowmapStability, CoincidingHoldupsGiveZero) {
-    const MapModel m = MAPSET(water_air());
+    const MapModel m = map_model(water_air());
     // An equilibrium holdup whose two difference holdups are the same double:
     // near 1, 0.99999 HEQ == 0.9999 (and 1.00001 HEQ above it); near 0,
     // 1.00001 HEQ == 0.0001.
@@ -353,14 +337,14 @@ TEST(FlowmapPntmod, SlugBodyHoldup) {
     MAPIN in = water_air();
     PointResult r;
     // VM = 8.66: 1/(1 + 1^1.39) = 0.5
-    PNTMOD(MAPSET(in), 0.66, 8.0, r);
+    PNTMOD(map_model(in), 0.66, 8.0, r);
     EXPECT_DOUBLE_EQ(r.HLS, 0.5);
     in.IHLS = 1;
     in.HLSU = 0.37;
-    PNTMOD(MAPSET(in), 0.66, 8.0, r);
+    PNTMOD(map_model(in), 0.66, 8.0, r);
     EXPECT_EQ(r.HLS, 0.37);
     in.IHLS = 5;
-    PNTMOD(MAPSET(in), 0.66, 8.0, r);
+    PNTMOD(map_model(in), 0.66, 8.0, r);
     EXPECT_EQ(r.HLS, 1.0);
 }
 
@@ -368,7 +352,7 @@ TEST(FlowmapPntmod, NoEquilibrium) {
     // No gas flow, horizontal: F < 0 at every holdup.
     PointResult r;
     r.STAB = 123.0;
-    PNTMOD(MAPSET(water_air()), 0.1, 0.0, r);
+    PNTMOD(map_model(water_air()), 0.1, 0.0, r);
     EXPECT_EQ(r.DFDH, -1.0);
     EXPECT_EQ(r.STAB, -1.0);
     EXPECT_FALSE(r.SLUGOK);
@@ -383,7 +367,7 @@ TEST(FlowmapPntmod, SignOfStabAgreesWithIndependentDerivative) {
     // follow dF/dH along the wave path (unstable: positive) and the slug
     // feasibility tests.
     const MAPIN in = water_air();
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     struct Row {
         double vsl, vsg;
         bool unstable, slug;
@@ -411,7 +395,7 @@ TEST(FlowmapPntmod, SignOfStabAgreesWithIndependentDerivative) {
 }
 
 TEST(FlowmapPntmod, FeasibilityFlagsFromTheFilmFraction) {
-    const MapModel m = MAPSET(water_air());
+    const MapModel m = map_model(water_air());
     PointResult r;
     // Liquid 1 m/s against HLS VM = 1.01/(1 + (1.01/8.66)^1.39) = 0.96: more than
     // the slug body carries.
@@ -448,7 +432,7 @@ TEST(FlowmapPntmod, FilmSolveWithoutRootKeepsSlugFlowPossible) {
         in.HLSU = 0.08;
         in.IVT = ivt;
         PointResult r;
-        PNTMOD(MAPSET(in), 0.001, 20.0, r);
+        PNTMOD(map_model(in), 0.001, 20.0, r);
         ASSERT_GT(r.DFDH, 0.0) << ivt;
         EXPECT_EQ(r.HFILM, kHT8) << ivt;
         EXPECT_EQ(r.CFILM, 20.001) << ivt;
@@ -459,7 +443,7 @@ TEST(FlowmapPntmod, FilmSolveWithoutRootKeepsSlugFlowPossible) {
 
 TEST(FlowmapPntmod, FilmSolveDoesNotReplaceTheStratifiedHoldup) {
     const MAPIN in = water_air();
-    const MapModel m = MAPSET(in);
+    const MapModel m = map_model(in);
     PointResult r;
     PNTMOD(m, 0.3, 1.0, r);
     ASSERT_TRUE(r.SLUGOK);
@@ -474,7 +458,7 @@ TEST(FlowmapPntmod, FilmSolveDoesNotReplaceTheStratifiedHoldup) {
 TEST(FlowmapPntmod, DerivativeIsClamped) {
     // Liquid-dominated points are strongly unstable: |DFDH| capped at 9999.
     PointResult r;
-    PNTMOD(MAPSET(water_air()), 3.0, 0.01, r);
+    PNTMOD(map_model(water_air()), 3.0, 0.01, r);
     EXPECT_EQ(std::fabs(r.STAB), 9999.0);
     EXPECT_EQ(r.DFDH, 9999.0);
 }

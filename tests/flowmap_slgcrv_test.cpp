@@ -6,23 +6,16 @@
 #include <cmath>
 
 #include "flowmap/slgcrv.h"
+#include "support/flowmap_points.h"
 
 namespace {
 
 using namespace pipecorr;
 
+// The water-air base record with front-velocity model ivt.
 MAPIN water_air(int32_t ivt) {
-    MAPIN in{};
-    in.RHOL = 1000.0;
-    in.VISL = 1e-3;
-    in.RHOG = 1.2;
-    in.VISG = 1.8e-5;
-    in.D = 0.05;
-    in.C0 = 1.2;
-    in.VD = 0.3;
+    MAPIN in = test::water_air();
     in.IVT = ivt;
-    in.IHLS = 0;
-    in.IFRIC = 0;
     return in;
 }
 
@@ -34,7 +27,7 @@ struct Point {
 
 Point run(const MAPIN& in, double vsl, double vsg) {
     Point r;
-    r.m = MAPSET(in);
+    r.m = map_model(in);
     PNTMOD(r.m, vsl, vsg, r.p);
     EXPECT_TRUE(r.p.SLUGOK) << vsl << " " << vsg;
     SLGCRV(r.m, r.p, r.c);

@@ -1,6 +1,8 @@
-// Random valid slug-flow map records for the property, concurrency and
-// allocation suites.
+// Slug-flow map records for the tests: the water-air base record of the unit
+// tests and random valid records for the property, concurrency and allocation
+// suites.
 //
+// Random records:
 // Domain: liquids of 600-1200 kg/m3 and 5e-4-0.05 Pa.s, gases of 1-100 kg/m3,
 // pipes of 20-300 mm within 10 degrees of horizontal, every front-velocity,
 // slug-holdup and friction option; small grids (2-3 decades, 3-4 points per
@@ -14,6 +16,24 @@
 #include "pipecorr.h"
 
 namespace pipecorr::test {
+
+// Water and air near atmospheric pressure in a 5 cm horizontal smooth pipe:
+// Froude-number front velocity (C0 = 1.2, VD = 0.3 for IVT = 1), correlated
+// slug-body holdup (HLSU = 0.5 for IHLS = 1), smooth-pipe friction; no grid,
+// no point and MODE 0.
+inline MAPIN water_air() {
+    MAPIN in;
+    std::memset(&in, 0, sizeof in);
+    in.RHOL = 1000.0;
+    in.VISL = 1e-3;
+    in.RHOG = 1.2;
+    in.VISG = 1.8e-5;
+    in.D = 0.05;
+    in.C0 = 1.2;
+    in.VD = 0.3;
+    in.HLSU = 0.5;
+    return in;
+}
 
 inline MAPIN random_mapin(std::mt19937_64& rng, int32_t mode) {
     std::uniform_real_distribution<double> u(0.0, 1.0);
