@@ -37,17 +37,19 @@ void compute_grid(const MAPIN& in, const MapModel& m, int32_t NX, int32_t NY,
                   const MapGridOut& g) noexcept {
     const double r = std::pow(10.0, 1.0 / (in.NPDEC > 1 ? in.NPDEC : 1));
     const double sl = START[in.ISTL], sg = START[in.ISTG];
-    for (int32_t k = 1; k <= NY; ++k) g.VSGGRD[k - 1] = sg * ipow(r, k - 1);
-    for (int32_t j = 1; j <= NX; ++j) g.VSLGRD[j - 1] = sl * ipow(r, j - 1);
+    // Counters run from 0 to below the size, so that an axis of INT32_MAX
+    // values does not overflow them.
+    for (int32_t k = 0; k < NY; ++k) g.VSGGRD[k] = sg * ipow(r, k);
+    for (int32_t j = 0; j < NX; ++j) g.VSLGRD[j] = sl * ipow(r, j);
     // Every cell is independent; the axis values are formed again rather than
     // read back from the caller's arrays.
     PointResult pr;
-    for (int32_t k = 1; k <= NY; ++k) {
-        const double vsg = sg * ipow(r, k - 1);
-        double* col = g.STAB + static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(NX);
-        for (int32_t j = 1; j <= NX; ++j) {
-            PNTMOD(m, sl * ipow(r, j - 1), vsg, pr);
-            col[j - 1] = pr.STAB;
+    for (int32_t k = 0; k < NY; ++k) {
+        const double vsg = sg * ipow(r, k);
+        double* col = g.STAB + static_cast<std::size_t>(k) * static_cast<std::size_t>(NX);
+        for (int32_t j = 0; j < NX; ++j) {
+            PNTMOD(m, sl * ipow(r, j), vsg, pr);
+            col[j] = pr.STAB;
         }
     }
 }
@@ -64,7 +66,7 @@ double ipow(double x, int32_t n) noexcept {
     return y;
 }
 
-MapSize MAPSIZ(const MAPIN& in) noexcept {
+MapSize map_size(const MAPIN& in) noexcept {
     MapSize s;
     s.NX = (static_cast<int64_t>(in.NDECL) - 1) * in.NPDEC + 1;
     s.NY = (static_cast<int64_t>(in.NDECG) - 1) * in.NPDEC + 1;
@@ -73,7 +75,7 @@ MapSize MAPSIZ(const MAPIN& in) noexcept {
 
 bool map_record_valid(const MAPIN& in, int32_t mode) noexcept {
     if (in.MODE != mode) return false;
-    const MapSize s = MAPSIZ(in);
+    const MapSize s = map_size(in);
     if (!fits32(s.NX) || !fits32(s.NY)) return false;
     if (mode == 0) {
         if (in.ISTL < 0 || in.ISTL > 3 || in.ISTG < 0 || in.ISTG > 3 || in.NPDEC < 0) return false;
@@ -84,7 +86,7 @@ bool map_record_valid(const MAPIN& in, int32_t mode) noexcept {
 }
 
 void map_fill_sizes(const MAPIN& in, MAPDIM& dim) noexcept {
-    const MapSize s = MAPSIZ(in);
+    const MapSize s = map_size(in);
     if (fits32(s.NX)) dim.NX = static_cast<int32_t>(s.NX);
     if (fits32(s.NY)) dim.NY = static_cast<int32_t>(s.NY);
     dim.NCAP = NCURVE;
