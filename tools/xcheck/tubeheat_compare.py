@@ -54,19 +54,25 @@ UNREACHABLE = {
 # ------------------------------------------------------------------ library
 
 def _load(path):
+    # A library built with a sanitizer can only be loaded into an interpreter
+    # that has the runtime first: restart with it preloaded (CTest sets this
+    # already for sanitized builds).
     try:
-        return ctypes.CDLL(path)
-    except OSError as e:
-        # A library built with AddressSanitizer can only be loaded into an
-        # interpreter that has the runtime first: restart with it preloaded.
-        if "ASan" in str(e) and "TUBEHEAT_XCHECK_REEXEC" not in os.environ:
+        with open(path, "rb") as f:
+            blob = f.read()
+    except OSError:
+        blob = b""
+    for rt in ("libasan.so", "libtsan.so"):
+        if rt.encode() in blob and rt[:7] not in os.environ.get("LD_PRELOAD", "") \
+                and "TUBEHEAT_XCHECK_REEXEC" not in os.environ:
             cxx = os.environ.get("CXX", "g++")
-            asan = subprocess.run([cxx, "-print-file-name=libasan.so"],
-                                  capture_output=True, text=True).stdout.strip()
-            env = dict(os.environ, LD_PRELOAD=asan, TUBEHEAT_XCHECK_REEXEC="1",
-                       ASAN_OPTIONS="detect_leaks=0")
+            lib = subprocess.run([cxx, "-print-file-name=" + rt],
+                                 capture_output=True, text=True).stdout.strip()
+            env = dict(os.environ, LD_PRELOAD=lib, TUBEHEAT_XCHECK_REEXEC="1")
+            env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+            sys.stdout.flush()
             os.execve(sys.executable, [sys.executable] + sys.argv, env)
-        raise
+    return ctypes.CDLL(path)
 
 
 class Library:
@@ -439,6 +445,15 @@ def placed_points():
         {1: 0, 5: 3, 6: 0}, {1: 1.0, 2: D, 3: A, 4: 1.0, 5: 1.0},
         {1: 100.0 * A, 2: 330.0, 3: 3000.0, 6: 150.0, 10: 200.0, 11: 0.0}, prp, {},
         {1: 0.0, 2: 0.0}), "placed:hc-divisor0"))
+    # the vapour-temperature code at the rounding edge and beyond any integer
+    prp = dict(hc)
+    prp.update({22: 380.0, 25: 3e-4})
+    for code in (30.5, 30.499999, float("inf"), float("nan"), 2.5e9, -2.5e9):
+        prp[20] = code
+        pts.append(("hctube", make_records(
+            {1: 0, 5: 3, 6: 1}, {1: 1.0, 2: D, 3: A, 4: 1.0, 5: 1.0},
+            {1: 100.0 * A, 2: 330.0, 3: 3000.0, 6: 150.0, 10: 200.0, 11: 0.0}, dict(prp), {},
+            {1: 0.0, 2: 0.0}), "placed:hc-code"))
     # a steep saturation curve: the mass-transfer bisection does not settle in
     # 30 steps (DYDT = 10), or settles exactly on its 30th step (DYDT = 5)
     D = 0.01

@@ -106,11 +106,6 @@ def sgn(v):
     return (v > 0) - (v < 0)
 
 
-def nint(v):
-    # nearest integer, halves away from zero
-    return int(math.floor(v + 0.5)) if v >= 0 else -int(math.floor(-v + 0.5))
-
-
 G_HT = 9.81     # gravity of the single-phase and boiling coefficients
 G_COND = 9.807  # gravity of the condensation coefficient
 
@@ -663,7 +658,8 @@ def _vapsid(opt, flo, prp, tmp, res, sta):
     if IVAP == 0:
         IVAP = 2
     Tv = TB
-    if nint(prp[19]) > 30:
+    # nearest integer (halves away from zero) above 30, i.e. at least 30.5
+    if prp[19] >= 30.5:
         hit("hc.tv_raised")
         Tv = TB + prp[30] + prp[31]
     x = fmin(fmax(XQ, 1e-5), 0.99999)
