@@ -113,7 +113,9 @@ Line& Line::text(std::string_view s) noexcept {
 }
 
 Line& Line::x(int n) noexcept {
-    while (n-- > 0 && len_ < capacity) buf_[len_++] = ' ';
+    // Counted down only while positive: a negative count, INT_MIN included,
+    // adds nothing.
+    for (; n > 0 && len_ < capacity; --n) buf_[len_++] = ' ';
     buf_[len_] = '\0';
     return *this;
 }

@@ -20,7 +20,7 @@ constexpr void store_ierr(int32_t& IERR, int32_t code) noexcept {
 }
 
 // One record (line) of diagnostic output, built in a fixed buffer. Numeric
-// fields follow the fixed layouts of the message catalogue: E12/E13 are
+// fields have the fixed layouts of the diagnostic lines: E12/E13 are
 // scientific with one leading digit and five decimals, I2..I4 right-justified
 // integers that overflow into asterisks. Formatting never depends on the locale.
 class Line {
@@ -33,7 +33,7 @@ public:
     Line& i2(int32_t v) noexcept { return integer(v, 2); }
     Line& i3(int32_t v) noexcept { return integer(v, 3); }
     Line& i4(int32_t v) noexcept { return integer(v, 4); }
-    Line& x(int n) noexcept;  // n spaces
+    Line& x(int n) noexcept;  // n spaces (none for n <= 0)
 
     Line& real(double v, int width) noexcept;
     Line& integer(int32_t v, int width) noexcept;

@@ -63,6 +63,12 @@ TEST(NumberLayout, IntegerFieldsAndSpaces) {
     EXPECT_EQ(std::string(Line{}.i4(-999).view()), "-999");
     EXPECT_EQ(std::string(Line{}.i4(-1000).view()), "****");
     EXPECT_EQ(std::string(Line{}.text("A").x(3).text("B").view()), "A   B");
+    // A count of zero or below adds no space (and the most negative count
+    // does not wrap around).
+    EXPECT_EQ(std::string(Line{}.text("A").x(0).x(-4).text("B").view()), "AB");
+    EXPECT_EQ(std::string(Line{}.text("A").x(std::numeric_limits<int>::min()).view()), "A");
+    // The line holds at most its capacity, however many spaces are asked for.
+    EXPECT_EQ(Line{}.x(std::numeric_limits<int>::max()).view().size(), Line::capacity);
 }
 
 // Compiles a German locale into a private directory when the machine has the
