@@ -235,8 +235,39 @@ PIPECORR_API void pipes7(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  * Duns and Ros sub-models above for transition and mist flow (with the mist
  * acceleration).
  *
- * Arguments: exactly those of pipes6 (positions 1 to 28, same passing, units
- * and meaning); IERR codes -3, -5, -20, -22, -23.
+ * Arguments as pipes6:
+ *
+ *  1 IPRINT  int32   value  -          print flag (bit 0)
+ *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -20, -22, -23)
+ *  3 D       double  value  m          inside diameter
+ *  4 GM      double* ref    kg/(m2.s)  total mass flux, in/out: reduced in choked
+ *                                      mist flow when ICHOKE != 1
+ *  5 XG      double  value  -          gas mass fraction
+ *  6 XL      double  value  -          liquid mass fraction
+ *  7 RHOG    double  value  kg/m3      gas density
+ *  8 RHOL    double  value  kg/m3      liquid density
+ *  9 RHONS   double  value  kg/m3      no-slip mixture density (mist acceleration)
+ * 10 GG      double  value  kg/(m2.s)  gas mass flux
+ * 11 GL      double  value  kg/(m2.s)  liquid mass flux
+ * 12 VISG    double  value  Pa.s       gas viscosity
+ * 13 VISL    double  value  Pa.s       liquid viscosity
+ * 14 VM      double  value  m/s        mixture velocity
+ * 15 VSG     double  value  m/s        gas superficial velocity
+ * 16 VSL     double  value  m/s        liquid superficial velocity
+ * 17 SINT    double  value  -          sine of the inclination above horizontal
+ * 18 GRAV    double  value  m/s2       gravitational acceleration
+ * 19 P       double  value  Pa         pressure (mist acceleration)
+ * 20 SIGMA   double  value  N/m        surface tension
+ * 21 EPS     double  value  -          relative roughness
+ * 22 EPSMIN  double  value  -          lower bound of the relative roughness
+ * 23 REG     int32*  ref    -          regime: 1 bubble, 2 slug, 3 transition,
+ *                                      4 mist, 0 none
+ * 24 VFRAC   double* ref    -          gas void fraction
+ * 25 ICHOKE  int32   value  -          choke mode: 1 = choking is an error,
+ *                                      other = reduce the mass flux
+ * 26 ACCF    double* ref    -          accelerational factor 1 - Ek, mist flow only
+ * 27 PGF     double* ref    Pa/m       frictional pressure gradient
+ * 28 PGH     double* ref    Pa/m       hydrostatic pressure gradient
  *
  * Regimes, first match: bubble when the Griffith-Wallis limit LB = max(0.13,
  * 1.071 - 7.139 VM^2/(GRAV D)) exceeds the no-slip gas volume fraction VSG/VM
