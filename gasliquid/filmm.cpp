@@ -135,7 +135,9 @@ void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, doub
             break;
         }
         double xs = (Rb * xa - Ra * xb) / (Rb - Ra);
-        if (xs < 0.0) xs = 0.5 * std::min(xa, xb);
+        // A step to zero film velocity leaves no film holdup to evaluate
+        // (after an unbracketed scan the secant can land there exactly).
+        if (xs <= 0.0) xs = 0.5 * std::min(xa, xb);
         VF = xs;
         R = m.FILMR(VF);
         if (std::fabs(R) < Rbest) {

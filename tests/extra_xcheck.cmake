@@ -8,3 +8,12 @@ set_tests_properties(twophase_xcheck PROPERTIES TIMEOUT 120)
 # transcription on placed and random points over every branch (fixed seed).
 add_test(NAME tubeheat_xcheck COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/xcheck/tubeheat_compare.py --lib $<TARGET_FILE:pipecorr> --points 3000)
 set_tests_properties(tubeheat_xcheck PROPERTIES TIMEOUT 120)
+# Gas-liquid models and their shared routines against an independent Python
+# transcription, on random cases over every branch (fixed seed).
+add_executable(gasliquid_xcheck_driver ${CMAKE_SOURCE_DIR}/tools/xcheck/gasliquid_driver.cpp)
+target_link_libraries(gasliquid_xcheck_driver PRIVATE pipecorr_core)
+target_compile_options(gasliquid_xcheck_driver PRIVATE ${PIPECORR_WARNINGS})
+add_test(NAME gasliquid_xcheck
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/xcheck/gasliquid_compare.py
+    --driver $<TARGET_FILE:gasliquid_xcheck_driver> --cases 4000)
+set_tests_properties(gasliquid_xcheck PROPERTIES TIMEOUT 120)
