@@ -48,7 +48,7 @@ TEST(FlowmapMapff, HandValues) {
 }
 
 TEST(FlowmapMapff, NoSpikeNearThePoleOfTheRoughPipeFormula) {
-    // The unmended formula gives 42.9 at Re = 14.99, forty times the laminar
+    // The plain formula gives 42.9 at Re = 14.99, forty times the laminar
     // 1.0673; now the factor stays laminar and smooth across the pole.
     for (double re = 14.0; re <= 16.0; re += 0.01) {
         const double f = MAPFF(re, 0.0, 1);

@@ -1,5 +1,7 @@
-// Condensation in-tube coefficient: shear-controlled film with a stratified or
-// falling-film gravity part, vapour-side resistance and wall balance.
+// Condensation in-tube coefficient hctube with its falling-film coefficient
+// VFILM and vapour-side balance VAPSID: shear-controlled film with a
+// stratified or falling-film gravity part, vapour-side resistance and wall
+// balance.
 #pragma once
 
 #include <cstdint>

@@ -29,7 +29,8 @@ double holdup_tail_curve(double u) noexcept { return 0.14 * std::pow(10.0, (u + 
 void HBVOID(int32_t IPRINT, double NGV, double NLV, double ND, double NL, double PATM,
             double& VFRAC, int32_t& IERR) noexcept {
     if (NGV <= 0.0 || NLV <= 0.0 || ND <= 0.0 || NL <= 0.0 || PATM <= 0.0) {
-        // This routine overrides any earlier code.
+        // Stored whatever an earlier routine reported: the one code that does
+        // not follow first error wins.
         IERR = -21;
         if (printing(IPRINT)) Line{}.text("***HBVOID ERROR: INPUT DATA UNACCEPTABLE").emit();
         return;
