@@ -17,3 +17,13 @@ add_test(NAME gasliquid_xcheck
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/xcheck/gasliquid_compare.py
     --driver $<TARGET_FILE:gasliquid_xcheck_driver> --cases 4000)
 set_tests_properties(gasliquid_xcheck PROPERTIES TIMEOUT 120)
+# Three-phase entry and models against an independent Python transcription on
+# random cases over every branch (fixed seed); the shim module exposes the
+# internal models to the comparison through ctypes.
+add_library(threephase_xcheck_shim MODULE ${CMAKE_SOURCE_DIR}/tools/xcheck/threephase_driver.cpp)
+target_link_libraries(threephase_xcheck_shim PRIVATE pipecorr_core m)
+target_compile_options(threephase_xcheck_shim PRIVATE ${PIPECORR_WARNINGS})
+add_test(NAME threephase_xcheck
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/xcheck/threephase_compare.py
+    --lib $<TARGET_FILE:pipecorr> --shim $<TARGET_FILE:threephase_xcheck_shim>)
+set_tests_properties(threephase_xcheck PROPERTIES TIMEOUT 120 ENVIRONMENT "${PIPECORR_PY_ENV}")
