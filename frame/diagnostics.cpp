@@ -151,6 +151,15 @@ void emit_line(std::string_view line) noexcept {
     }
 }
 
+void report_error(int32_t IPRINT, int32_t& IERR, int32_t code, std::string_view text,
+                  Blank blank) noexcept {
+    store_ierr(IERR, code);
+    if (!printing(IPRINT)) return;
+    if (blank != Blank::none) emit_blank();
+    emit_line(text);
+    if (blank == Blank::around) emit_blank();
+}
+
 void set_sink(pipecorr_line_sink fn, void* user) noexcept {
     std::lock_guard<std::mutex> lock(sink_mutex);
     sink_current.fn = fn;

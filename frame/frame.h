@@ -52,6 +52,14 @@ void emit_blank() noexcept;
 // Delivers one record (without its newline) to the current sink.
 void emit_line(std::string_view line) noexcept;
 
+// Empty records around the text of an error record.
+enum class Blank { none, before, around };
+
+// Stores an error code (first error wins) and, with printing on, writes the
+// error's record: its text, with an empty line before it or on both sides.
+void report_error(int32_t IPRINT, int32_t& IERR, int32_t code, std::string_view text,
+                  Blank blank = Blank::none) noexcept;
+
 // Installs the host's line sink (null restores standard error).
 void set_sink(void (*fn)(const char*, void*), void* user) noexcept;
 

@@ -93,11 +93,8 @@ void ANNFB(int32_t IPRINT, int32_t& IERR, double D, double RHOG, double RHOL, do
     if (VSG < 0.0 || VSL < 0.0 || RHOG <= 0.0 || RHOL <= 0.0 || D <= 0.0 || SIGMA <= 0.0 ||
         VISG <= 0.0 || VISL <= 0.0 || GRAV <= 0.0 || std::fabs(SINT) > 1.0 || EPS <= 0.0 ||
         EPSMIN <= 0.0) {
-        store_ierr(IERR, -30);
-        if (printing(IPRINT)) {
-            Line{}.text("***ANNFB ERROR: INPUT DATA UNACCEPTABLE").emit();
-            report_status(IERR);
-        }
+        report_error(IPRINT, IERR, -30, "***ANNFB ERROR: INPUT DATA UNACCEPTABLE");
+        if (printing(IPRINT)) report_status(IERR);
         return;
     }
     // Wallis entrainment, deliberately unclamped: below phi = 1.5 OFE exceeds 1.

@@ -99,12 +99,7 @@ void DRFRIC(int32_t IPRINT, int32_t REG, double GG, double GL, double VM, double
     const bool bad = RHOL <= 0.0 || RHOG <= 0.0 || VISL <= 0.0 || VISG <= 0.0 || VSG <= 0.0 ||
                      VSL <= 0.0 || D <= 0.0 || SIGMA <= 0.0;
     if (bad) {
-        store_ierr(IERR, -5);
-        if (printing(IPRINT)) {
-            emit_blank();
-            Line{}.text("***DRFRIC ERROR: INPUT DATA UNACCEPTABLE").emit();
-            emit_blank();
-        }
+        report_error(IPRINT, IERR, -5, "***DRFRIC ERROR: INPUT DATA UNACCEPTABLE", Blank::around);
         return;
     }
 
@@ -130,6 +125,15 @@ void DRFRIC(int32_t IPRINT, int32_t REG, double GG, double GL, double VM, double
     }
 }
 
+bool slip_void_fraction(double VM, double VSG, double VSLIP, double& VFRAC) noexcept {
+    // With VSL = VM - VSG the relation is a^2 - (1 + VM/VSLIP) a + VSG/VSLIP = 0.
+    const double b = 1.0 + VM / VSLIP;
+    const double disc = b * b - 4.0 * VSG / VSLIP;
+    const bool real_root = disc > 0.0;
+    VFRAC = real_root ? (b - std::sqrt(disc)) / 2.0 : 0.0;
+    return real_root && VFRAC > 0.0 && VFRAC < 1.0;
+}
+
 void DRVOID(int32_t IPRINT, int32_t REG, double /*RHOG*/, double RHOL, double /*GG*/,
             double /*GL*/, double VM, double VSG, double GRAV, double SIGMA, double NLV,
             double NGV, double ND, double NL, double& VFRAC, int32_t& IERR) noexcept {
@@ -144,19 +148,9 @@ void DRVOID(int32_t IPRINT, int32_t REG, double /*RHOG*/, double RHOL, double /*
                               : slug_slip_number(x, NLV, NGV, ND);
     const double VSLIP = S * std::pow(GRAV * SIGMA / RHOL, 0.25);
 
-    // Root below one of VSLIP = VSG/a - VSL/(1 - a) for the void fraction a.
-    const double b = 1.0 + VM / VSLIP;
-    const double disc = b * b - 4.0 * VSG / VSLIP;
-    const bool real_root = disc > 0.0;
-    VFRAC = real_root ? (b - std::sqrt(disc)) / 2.0 : 0.0;
-    if (!real_root || !(VFRAC > 0.0 && VFRAC < 1.0)) {
-        store_ierr(IERR, -20);
-        if (printing(IPRINT)) {
-            emit_blank();
-            Line{}.text("***DRVOID ERROR: LEGITIMATE VOID FRACTION NOT FOUND").emit();
-            emit_blank();
-        }
-    }
+    if (!slip_void_fraction(VM, VSG, VSLIP, VFRAC))
+        report_error(IPRINT, IERR, -20, "***DRVOID ERROR: LEGITIMATE VOID FRACTION NOT FOUND",
+                     Blank::around);
 }
 
 void APGRAD(int32_t IPRINT, int32_t ICHOKE, int32_t& IERR, double VM, double VSG, double RHONS,

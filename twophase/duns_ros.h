@@ -32,6 +32,11 @@ void DRFRIC(int32_t IPRINT, int32_t REG, double GG, double GL, double VM, double
             double EPSMIN, double EPS, double ND, double RHOL, double RHOG, double VISL,
             double VISG, double D, double SIGMA, double& PGF, int32_t& IERR) noexcept;
 
+// Gas void fraction VFRAC below one from the slip velocity VSLIP between the
+// phases, VSLIP = VSG/a - VSL/(1 - a) (0 without a real root); true when it is
+// legitimate, a number in (0, 1).
+bool slip_void_fraction(double VM, double VSG, double VSLIP, double& VFRAC) noexcept;
+
 // Gas void fraction VFRAC of regime REG from the slip-velocity charts (no slip
 // in mist flow). In bubble, slug and transition flow VFRAC is stored even when
 // it is not a legitimate root in (0, 1), which sets IERR -20. RHOG, GG and GL

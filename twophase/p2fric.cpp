@@ -16,8 +16,7 @@ void P2FRIC(int32_t IPRINT, double GM, double /*XG*/, double RHOL, double RHOG, 
     const bool bad = RHOL <= 0.0 || RHOG <= 0.0 || RHOREF <= 0.0 || VISG <= 0.0 || VISL <= 0.0 ||
                      D <= 0.0 || EPS < 0.0 || std::fabs(sG + sL) < 1e-6;
     if (bad) {
-        store_ierr(IERR, -14);
-        if (printing(IPRINT)) Line{}.text("***P2FRIC ERROR: INPUT DATA UNACCEPTABLE").emit();
+        report_error(IPRINT, IERR, -14, "***P2FRIC ERROR: INPUT DATA UNACCEPTABLE");
         return;
     }
 

@@ -12,8 +12,7 @@ void PVOID(int32_t IPRINT, double GM, double XG, double XL, double RHOL, double 
            double VISL, double D, double SINT, double& VFRAC, int32_t& IERR) noexcept {
     if (RHOG <= 0.0 || RHOL <= 0.0 || VISL <= 0.0 || VISG <= 0.0 || D <= 0.0 ||
         std::fabs(SINT) > 1.0) {
-        store_ierr(IERR, -15);
-        if (printing(IPRINT)) Line{}.text("***PVOID ERROR: INPUT DATA UNACCEPTABLE").emit();
+        report_error(IPRINT, IERR, -15, "***PVOID ERROR: INPUT DATA UNACCEPTABLE");
         return;
     }
 

@@ -105,11 +105,8 @@ void predict_and_solve(int32_t IPRINT, int32_t& IERR, const Flow& f, int32_t& RE
     } else {
         REG = kNone;
         if (f.VSG < VSGC) {
-            store_ierr(IERR, -28);
-            if (printing(IPRINT)) {
-                emit_blank();
-                Line{}.text("***PIPES10 ERROR: NO FLOW REGIME FOUND").emit();
-            }
+            report_error(IPRINT, IERR, -28, "***PIPES10 ERROR: NO FLOW REGIME FOUND",
+                         Blank::before);
             return;
         }
         ANNFB(IPRINT, IERR, f.D, f.RHOG, f.RHOL, f.VSG, f.VSL, f.VISG, f.VISL, f.SIGMA, f.GRAV,

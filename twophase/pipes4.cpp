@@ -11,12 +11,7 @@ namespace pipecorr {
 void PCFRIC(int32_t IPRINT, int32_t METHOD, double GM, double RHOM, double VISM, double D,
             double EPS, double EPSMIN, double& PGF, int32_t& IERR) noexcept {
     if (RHOM <= 0.0 || GM <= 0.0 || D <= 0.0) {
-        store_ierr(IERR, -18);
-        if (printing(IPRINT)) {
-            emit_blank();
-            Line{}.text("***PCFRIC ERROR: INPUT DATA UNACCEPTABLE").emit();
-            emit_blank();
-        }
+        report_error(IPRINT, IERR, -18, "***PCFRIC ERROR: INPUT DATA UNACCEPTABLE", Blank::around);
         return;
     }
 

@@ -32,11 +32,7 @@ void pipes6(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
         REG = 4;
     } else {
         REG = 0;
-        store_ierr(IERR, -19);
-        if (printing(IPRINT)) {
-            emit_blank();
-            Line{}.text("***PIPES6 ERROR: NO FLOW REGIME FOUND").emit();
-        }
+        report_error(IPRINT, IERR, -19, "***PIPES6 ERROR: NO FLOW REGIME FOUND", Blank::before);
         return;
     }
 

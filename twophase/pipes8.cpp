@@ -93,27 +93,16 @@ void pipes8(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
         REG = 4;
     } else {
         REG = 0;
-        store_ierr(IERR, -22);
-        if (printing(IPRINT)) {
-            emit_blank();
-            Line{}.text("***PIPES8 ERROR: NO FLOW REGIME FOUND").emit();
-        }
+        report_error(IPRINT, IERR, -22, "***PIPES8 ERROR: NO FLOW REGIME FOUND", Blank::before);
         return;
     }
 
     if (REG == 1) {
         // Griffith bubble flow: constant bubble slip velocity.
-        const double b = 1.0 + VM / kBubbleSlip;
-        const double disc = b * b - 4.0 * VSG / kBubbleSlip;
-        const bool real_root = disc > 0.0;
-        VFRAC = real_root ? (b - std::sqrt(disc)) / 2.0 : 0.0;
-        if (!real_root || !(VFRAC > 0.0 && VFRAC < 1.0)) {
-            store_ierr(IERR, -23);
-            if (printing(IPRINT)) {
-                emit_blank();
-                Line{}.text("***PIPES8 ERROR: LEGITIMATE GRIFFITH VOID FRACTION NOT FOUND").emit();
-                emit_blank();
-            }
+        if (!slip_void_fraction(VM, VSG, kBubbleSlip, VFRAC)) {
+            report_error(IPRINT, IERR, -23,
+                         "***PIPES8 ERROR: LEGITIMATE GRIFFITH VOID FRACTION NOT FOUND",
+                         Blank::around);
             return;
         }
         const double HL = 1.0 - VFRAC;

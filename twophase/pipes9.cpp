@@ -31,8 +31,7 @@ void PGSLUG(int32_t IPRINT, double GRAV, double D, double DRHO, double RHOG, dou
             double& VFRAC, double SINT, int32_t& IERR, double& PGF, double& PGH) noexcept {
     if (GRAV <= 0.0 || D <= 0.0 || DRHO <= 0.0 || SIGMA <= 0.0 || RHOL <= 0.0 || RHOG <= 0.0 ||
         VSG <= 0.0 || VM <= 0.0 || VISL <= 0.0) {
-        store_ierr(IERR, -25);
-        if (printing(IPRINT)) Line{}.text("***PGSLUG ERROR: INPUT DATA UNACCEPTABLE").emit();
+        report_error(IPRINT, IERR, -25, "***PGSLUG ERROR: INPUT DATA UNACCEPTABLE");
         return;
     }
 
@@ -47,12 +46,8 @@ void PGSLUG(int32_t IPRINT, double GRAV, double D, double DRHO, double RHOG, dou
     // Drift flux with a distribution coefficient of 1.2.
     VFRAC = VSG / (1.2 * VM + Vinf);
     if (!legitimate(VFRAC)) {
-        store_ierr(IERR, -26);
-        if (printing(IPRINT)) {
-            emit_blank();
-            Line{}.text("***PGSLUG ERROR: LEGITIMATE VOID FRACTION NOT FOUND").emit();
-            emit_blank();
-        }
+        report_error(IPRINT, IERR, -26, "***PGSLUG ERROR: LEGITIMATE VOID FRACTION NOT FOUND",
+                     Blank::around);
         return;
     }
     mixture_gradients(VFRAC, RHOG, RHOL, VM, D, VISL, EPS, EPSMIN, SINT, GRAV, PGF, PGH);
@@ -89,11 +84,7 @@ void pipes9(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
         REG = 4;
     } else {
         REG = 0;
-        store_ierr(IERR, -27);
-        if (printing(IPRINT)) {
-            emit_blank();
-            Line{}.text("***PIPES9 ERROR: NO FLOW REGIME FOUND").emit();
-        }
+        report_error(IPRINT, IERR, -27, "***PIPES9 ERROR: NO FLOW REGIME FOUND", Blank::before);
         return;
     }
 
@@ -103,9 +94,8 @@ void pipes9(int32_t IPRINT, int32_t& IERR, double D, double& GM, double XG, doub
             VFRAC = VSG / (1.2 * VM + 1.41 * std::pow(GRAV * SIGMA * (RHOL - RHOG) / (RHOL * RHOL),
                                                       0.25));
             if (!legitimate(VFRAC)) {
-                store_ierr(IERR, -24);
-                if (printing(IPRINT))
-                    Line{}.text("***PIPES9 ERROR: LEGITIMATE VOID FRACTION NOT FOUND").emit();
+                report_error(IPRINT, IERR, -24,
+                             "***PIPES9 ERROR: LEGITIMATE VOID FRACTION NOT FOUND");
                 return;
             }
             mixture_gradients(VFRAC, RHOG, RHOL, VM, D, VISL, EPS, EPSMIN, SINT, GRAV, PGF, PGH);
