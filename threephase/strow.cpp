@@ -25,6 +25,17 @@ struct StrowBalance {
     double& SWL;
     double& WWFW;
     double VMP = VSO + VSW;
+    // Factors that stay the same over the scan and the secant: the Froude
+    // number of the interface curvature per unit of the water Reynolds number
+    // (level to moderately inclined pipes), the viscosity-ratio corrections of
+    // the hydraulic diameters and the gravity term of the balance.
+    bool steep = std::fabs(ANG) >= 85.0;
+    double FRX = steep ? 0.0
+                       : VMP * VMP * RHOO / (std::fabs(RHOW - RHOO) * GOW_G * D * cosd(ANG)) *
+                             0.0005 * std::pow(VISO / VISW, 0.2);
+    double CDW = std::pow(VISW / VISO, 0.25);
+    double CDO = std::pow(VISO / VISW, 0.25);
+    double GRAV = (RHOW - RHOO) * GOW_G * sind(ANG);
     // values of the last evaluation
     double SO = 0, FO = 0, VO = 0, FW = 0;
 
@@ -41,12 +52,11 @@ struct StrowBalance {
 
         // Water-wetted wall fraction of a curved oil-water interface.
         double big;
-        if (std::fabs(ANG) >= 85.0) {
+        if (steep) {
             big = 1.0;
         } else {
             const double ReX = std::fabs(VWL * RHOW * D / VISW);
-            const double Fr = VMP * VMP * RHOO / (std::fabs(RHOW - RHOO) * GOW_G * D * cosd(ANG)) *
-                              0.0005 * std::pow(VISO / VISW, 0.2) * ReX / 3000.0;
+            const double Fr = FRX * ReX / 3000.0;
             big = curved_wetted_fraction(th0, h, Fr / (1.0 - h), 50.0, D);
         }
         WWFW = big;
@@ -57,8 +67,8 @@ struct StrowBalance {
         const double AS = 0.25 * D * D * (GOW_PI * big - 0.5 * std::sin(2.0 * GOW_PI * big));
         const double SI = ((AS - AW) * SWL + D * std::sin(GOW_PI * big) * AW) / AS;
         // Hydraulic diameters corrected by the viscosity ratio.
-        const double DW = 4.0 * AW / (SWL + SI) * std::pow(VISW / VISO, 0.25);
-        const double DO = 4.0 * AO / (SO + SI) * std::pow(VISO / VISW, 0.25);
+        const double DW = 4.0 * AW / (SWL + SI) * CDW;
+        const double DO = 4.0 * AO / (SO + SI) * CDO;
         const double ReW = std::fabs(RHOW * VWL * DW / VISW);
         const double ReO = std::fabs(RHOO * VO * DO / VISO);
         FW = GFRIC(ReW, EPS);
@@ -70,7 +80,7 @@ struct StrowBalance {
         const double RHOM = h * RHOW + (1.0 - h) * RHOO;
         const double TI = 0.5 * FI * RHOM * (VO - VWL) * std::fabs(VO - VWL);
         return 0.5 * (SWL * FW * RHOW * VWL * VWL / AW - SO * FO * RHOO * VO * VO / AO) -
-               SI * TI * (1.0 / AW + 1.0 / AO) + (RHOW - RHOO) * GOW_G * sind(ANG);
+               SI * TI * (1.0 / AW + 1.0 / AO) + GRAV;
     }
 };
 
