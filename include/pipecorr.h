@@ -37,7 +37,14 @@ typedef void (*pipecorr_line_sink)(const char *line, void *user);
 
 /* Installs the diagnostic sink; a null sink restores standard error. The sink
  * and its user pointer change together, safely with respect to concurrent
- * exports. */
+ * exports.
+ *
+ *  1 sink  pipecorr_line_sink  value  receives every later diagnostic line;
+ *                                     null: standard error
+ *  2 user  void*               value  handed unchanged to each sink call (the
+ *                                     library never reads it); ignored with a
+ *                                     null sink
+ */
 PIPECORR_API void pipecorr_set_diagnostic_sink(pipecorr_line_sink sink, void *user);
 
 PIPECORR_EXTERN_C_END
