@@ -39,6 +39,11 @@ void STRAT3(GowState& st, double D, double EPS, double ANG, double VSG, double V
     double RVO = 5.0, RVW = 5.0;  // damped squared layer velocities, m2/s2
     double FI = 0.0142;
     const double VREF = 5.0 * std::sqrt(1.2 / RHOG);
+    // Parts of the closures that do not change from pass to pass.
+    const double cos_t = cosd(ANG);
+    const double FIV = IOPT == 1 ? VSG / VREF - 1.0 : std::pow(std::fabs(VSG / VREF - 1.0), 0.8);
+    const double FIW = 0.127 / D + 1.0;
+    const double GWO = GOW_G * A * sin_t * (RHOW - RHOO);
 
     // Values of the last pass used after the iteration.
     double HD = 0.0, RHOC = 0.0, TG = 0.0, SO = 0.0, SW = 0.0, FO = 0.0, FW = 0.0;
@@ -71,7 +76,7 @@ void STRAT3(GowState& st, double D, double EPS, double ANG, double VSG, double V
         if (std::fabs(ANG) >= 85.0) {
             big = 1.0;
         } else {
-            const double Fr = RHOG * (VC - VF) * (VC - VF) / ((RHOL - RHOG) * GOW_G * D * cosd(ANG)) /
+            const double Fr = RHOG * (VC - VF) * (VC - VF) / ((RHOL - RHOG) * GOW_G * D * cos_t) /
                               (0.7 * std::sqrt((1.0 - Y) / Y));
             big = curved_wetted_fraction(th0, Y, Fr, 20.0, D);
         }
@@ -112,13 +117,12 @@ void STRAT3(GowState& st, double D, double EPS, double ANG, double VSG, double V
         // Interfacial friction: a small-pipe wave form blended with a rough-wall
         // form of the wave roughness, damped between passes.
         const double FI0 =
-            IOPT == 1 ? FG * (1.0 + 15.0 * std::sqrt(std::fabs(2.0 * DELTA / D)) * (VSG / VREF - 1.0))
-                      : FG * (1.0 + 21.0 * std::pow(std::fabs(DELTA / D), 0.72) *
-                                        std::pow(std::fabs(VSG / VREF - 1.0), 0.8));
+            IOPT == 1 ? FG * (1.0 + 15.0 * std::sqrt(std::fabs(2.0 * DELTA / D)) * FIV)
+                      : FG * (1.0 + 21.0 * std::pow(std::fabs(DELTA / D), 0.72) * FIV);
         const double EPSI = 34.0 * SIGMA / (RHOG * VF * VF);
         const double EW = std::fmin(0.25 * DELTA, EPSI);
         const double FI1 = GFRIC(ReG, EW / D);
-        const double FIB = (FI0 * 0.127 / D + FI1) / (0.127 / D + 1.0);
+        const double FIB = (FI0 * 0.127 / D + FI1) / FIW;
         FI = (9.0 * FI + std::fmin(0.1, std::fmax(FG, FIB))) / 10.0;
         const double TI = 0.5 * SI * FI * (VC - VO) * std::fabs(VC - VO) * RHOG;
 
@@ -138,7 +142,7 @@ void STRAT3(GowState& st, double D, double EPS, double ANG, double VSG, double V
             (1.0 / HO + 1.0 / HWL) * ((HO * RHOO + RHOW * HWL) / (HO + HWL)) *
             std::sqrt(std::fabs((bO * FO * (big - WWFW) + bW * FW * WWFW) / big));
         const double VW2 =
-            2.0 * HWL * ((SO * RHOO * bO * FO - TI) / HO + TOW - GOW_G * A * sin_t * (RHOW - RHOO)) /
+            2.0 * HWL * ((SO * RHOO * bO * FO - TI) / HO + TOW - GWO) /
             (FW * SW * RHOW);
         RVW = (9.0 * RVW + VW2) / 10.0;
         const double VW_new = RVW < 0.0 ? 0.9 * VW : std::fmin(VM, std::sqrt(RVW));
