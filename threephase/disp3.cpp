@@ -39,13 +39,14 @@ struct DispersionCriteria {
     double dilute(double Bd, double rd, double rc, double visc) const {
         double W = 1.0;
         double X = 0.0;
+        // The carrier's part of the drop-size ratio does not change between passes.
+        const double Q = 2.0 * dm * std::pow(rc / SIGOW, 0.6);
         for (int pass = 0; pass < kDispersionPassLimit; ++pass) {
             const double phi = 0.7 * Bd / (Bd + W);
             const double c = 1.0 - phi;
             const double Re = std::fabs((Bd + W) * (rd * phi + rc * c) * D / (visc / std::pow(c, 2.5)));
             X = std::pow((4.15 * std::sqrt(std::fabs(phi)) + 0.725) /
-                             (2.0 * dm * std::pow(rc / SIGOW, 0.6) *
-                              std::pow(2.0 * GFRIC(Re, EPS) / D, 0.4)),
+                             (Q * std::pow(2.0 * GFRIC(Re, EPS) / D, 0.4)),
                          0.83) -
                 Bd;
             if (std::fabs((X - W) / W) <= 0.0005) break;
