@@ -1,5 +1,5 @@
 // Regressions found by comparing the gas-liquid models with an independent
-// transcription on random cases.
+// reference model on random cases.
 #include <gtest/gtest.h>
 
 #include <cmath>
