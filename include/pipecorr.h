@@ -20,6 +20,30 @@
  * a null sink) each line is written, with its newline, to standard error in a
  * single write. Lines of concurrent calls may interleave but are never torn.
  * Numbers in the lines never depend on the process locale.
+ *
+ * Numerical safeguards. Where a correlation's plain formulas would divide by
+ * zero, return NaN or infinity, loop without end or report a failure for a
+ * legal point, the library makes a documented choice and leaves every other
+ * result exactly as the correlation gives it. Each family header lists its
+ * choices in a "Numerical safeguards" paragraph:
+ *   pipecorr/twophase.h    film-roughness limit of the Duns and Ros mist
+ *                          friction; bounded doublings of the dispersed-bubble
+ *                          boundary solve; the dry-gas annular film; the unread
+ *                          argument 4 of pipes10 as a double; the Taylor-bubble
+ *                          start value; NaN void fractions counted as failures
+ *   pipecorr/threephase.h  bounded dispersion iterations; the end point and the
+ *                          unbracketed scan of the oil-water layer solve; the
+ *                          gas-expansion caps; the slug film convergence test on
+ *                          |VF|; the first-pass slug-body friction; the invalid
+ *                          input signal
+ *   pipecorr/flowmap.h     the friction pole at low Reynolds number; the level
+ *                          front-velocity root; coincident difference holdups;
+ *                          bounded substitutions and passes; record validation
+ *                          (result 20)
+ *   pipecorr/tubeheat.h    the opposing-flow cube root; the boiling number from
+ *                          max(q, 0); zero outside coefficients; the inclined
+ *                          condenser weight from |SINCL|; no wall shear; the
+ *                          desuperheating blend weight in [0, 1]
  */
 #ifndef PIPECORR_H
 #define PIPECORR_H
