@@ -44,7 +44,6 @@
 
 PIPECORR_EXTERN_C_BEGIN
 
-/* ===== section: pipes2 (lead) ===== */
 /*
  * pipes2 - separated-flow correlation: homogeneous (no-slip) void fraction
  * for the hydrostatic gradient and the Lockhart-Martinelli/Chisholm two-phase
@@ -85,9 +84,7 @@ PIPECORR_API void pipes2(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
                          double RHOREF, double VISL, double VISG, double EPS, double EPSMIN,
                          double VSL, double VSG, double SINT, double GRAV, int32_t *REG,
                          double *VFRAC, double *PGF, double *PGH);
-/* ===== end section: pipes2 ===== */
 
-/* ===== section: pipes6, pipes7, pipes8 (dr) ===== */
 /*
  * Numbers of the Duns and Ros method used by pipes6, pipes7 and pipes8, all
  * formed from the mass flux and the mass fractions (not from VSG, VSL), with
@@ -288,9 +285,7 @@ PIPECORR_API void pipes8(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
                          double GRAV, double P, double SIGMA, double EPS, double EPSMIN,
                          int32_t *REG, double *VFRAC, int32_t ICHOKE, double *ACCF, double *PGF,
                          double *PGH);
-/* ===== end section: pipes6, pipes7, pipes8 ===== */
 
-/* ===== section: pipes1, pipes4, pipes9 (slip) ===== */
 /*
  * pipes1 - slip correlation: the separated-flow friction of pipes2
  * (Lockhart-Martinelli in Chisholm's form) with an empirical slip-ratio void
@@ -460,9 +455,7 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
                          double GRAV, double P, double SIGMA, double EPS, double EPSMIN,
                          int32_t *REG, double *VFRAC, int32_t ICHOKE, double *ACCF, double *PGF,
                          double *PGH);
-/* ===== end section: pipes1, pipes4, pipes9 ===== */
 
-/* ===== section: pipes10 (p10) ===== */
 /*
  * pipes10 - mechanistic correlation. The flow pattern follows the transition
  * criteria of Taitel, Barnea and Dukler (bubble, dispersed bubble, slug, churn,
@@ -532,7 +525,6 @@ PIPECORR_API void pipes10(int32_t IPRINT, int32_t *IERR, double D, double GM, do
                           double VSL, double SINT, double GRAV, double SIGMA, double EPS,
                           double EPSMIN, int32_t *REG, double *VFRAC, double *PGF,
                           double *PGH);
-/* ===== end section: pipes10 ===== */
 
 PIPECORR_EXTERN_C_END
 
