@@ -80,9 +80,9 @@ struct Solve {
     double CF = 0.0;  // front velocity of the current film-holdup estimate
     double H = 0.0, HG = 0.0, UL = 0.0, UG = 0.0, C = 0.0;
 
-    // Force balance at t; HHG > 0 replaces H(1 - H) in the celerity.
-    double eval(double t, double HHG = 0.0) noexcept {
-        const double h = holdup_of(t);
+    // Force balance at the holdup h = H(t); HHG > 0 replaces H(1 - H) in the
+    // celerity.
+    double eval(double h, double HHG = 0.0) noexcept {
         const double hg = 1.0 - h;
         double ul, ug, c;
         if (MODE == 1) {
@@ -113,16 +113,52 @@ struct Solve {
     }
 };
 
-bool too_thin(double t) noexcept {
-    const double h = holdup_of(t);
-    return h * (1.0 - h) < 1e-8;
-}
+bool too_thin(double h) noexcept { return h * (1.0 - h) < 1e-8; }
+
+// Holdups H(t) that the solves of one call visit again: the bracket ends
+// t = -2^k and +2^k, and the bisection midpoints, which repeat from one
+// film-holdup solve to the next as long as the root stays in the same
+// subinterval. Each is the same H(t) as formed afresh.
+class HoldupMemo {
+public:
+    double end(int k, bool upper) noexcept {
+        if (k >= kLevels) return holdup_of(upper ? std::ldexp(1.0, k) : -std::ldexp(1.0, k));
+        Slot& e = upper ? hi_[k] : lo_[k];
+        if (!e.set) {
+            e.h = holdup_of(upper ? std::ldexp(1.0, k) : -std::ldexp(1.0, k));
+            e.set = true;
+        }
+        return e.h;
+    }
+    // Midpoint t of bisection step i; the path of the last solve is kept.
+    double mid(int i, double t) noexcept {
+        if (i >= kPath) return holdup_of(t);
+        if (i < path_len_ && path_t_[i] == t) return path_h_[i];
+        const double h = holdup_of(t);
+        path_t_[i] = t;
+        path_h_[i] = h;
+        path_len_ = i + 1;
+        return h;
+    }
+
+private:
+    static constexpr int kLevels = 16;
+    static constexpr int kPath = 64;
+    struct Slot {
+        double h = 0.0;
+        bool set = false;
+    };
+    Slot lo_[kLevels], hi_[kLevels];
+    double path_t_[kPath] = {}, path_h_[kPath] = {};
+    int path_len_ = 0;
+};
 
 }  // namespace
 
 void EQHOLD(const MapModel& m, int MODE, double VM, double VSL, double VSG, double HLS, double& H,
             double& HG, double& UL, double& UG, double& C, bool& found) noexcept {
     Solve s{m, MODE, VM, VSL, VSG, HLS};
+    HoldupMemo memo;
     s.C = C;
     const double cin = C;
     int counter = 1;
@@ -130,25 +166,29 @@ void EQHOLD(const MapModel& m, int MODE, double VM, double VSL, double VSG, doub
     for (int solve = 1;; ++solve) {
         if (MODE == 2) s.CF = front_velocity(m, s.Hf, HLS, VM, cin);
         double d = -1.0, c = 1.0;
-        double Fd = s.eval(d, HHG_START);
-        double Fc = s.eval(c, HHG_START);
+        int level = 0;  // d = -2^level, c = 2^level
+        double Fd = s.eval(memo.end(0, false), HHG_START);
+        double Fc = s.eval(memo.end(0, true), HHG_START);
         found = true;
         if (Fd * Fc > 0.0) {
             // Expand both ends together; H(1 - H) < 1e-8 (first at t = -16)
             // ends the search with the last end actually evaluated.
             for (;;) {
+                ++level;
                 d = 2.0 * d;
-                if (too_thin(d)) {
+                const double hd = memo.end(level, false);
+                if (too_thin(hd)) {
                     found = false;
                     break;
                 }
-                Fd = s.eval(d);
+                Fd = s.eval(hd);
                 c = 2.0 * c;
-                if (too_thin(c)) {
+                const double hc = memo.end(level, true);
+                if (too_thin(hc)) {
                     found = false;
                     break;
                 }
-                Fc = s.eval(c);
+                Fc = s.eval(hc);
                 if (counter >= 1000) {
                     found = false;
                     break;
@@ -159,9 +199,9 @@ void EQHOLD(const MapModel& m, int MODE, double VM, double VSL, double VSG, doub
         }
         if (!found) break;
         // Bisection on t against the sign at the d-end.
-        while (std::fabs(c - d) > 1e-8) {
+        for (int step = 0; std::fabs(c - d) > 1e-8; ++step) {
             const double p = (d + c) / 2.0;
-            const double Fp = s.eval(p);
+            const double Fp = s.eval(memo.mid(step, p));
             if (Fp * Fd < 0.0)
                 c = p;
             else
