@@ -425,8 +425,11 @@ def distance(a, b, keys, rtol, atol):
 def judged(rep, group, inp, run_lib, run_ref, keys, nudges, rtol, atol):
     """Compares library and reference on inp. A mismatch is put down to an
     ill-conditioned case (not to either side) only when nudging an input by
-    at most 1e-10 of its value moves the library and the reference each by
-    at least a quarter of the difference between them."""
+    at most 1e-10 of its value moves the library or the reference by at least
+    a quarter of the difference between them: the result is then not fixed
+    by the inputs to the tolerance (a stop test met by rounding, a chaotic
+    iteration). The share of such cases per group is limited, and every
+    branch must have agreeing cases of its own."""
     lib = run_lib(inp)
     mine = run_ref(inp)
     diffs = [(k, lib[k], mine[k]) for k in keys if not close(lib[k], mine[k], rtol, atol)]
@@ -434,18 +437,16 @@ def judged(rep, group, inp, run_lib, run_ref, keys, nudges, rtol, atol):
         gap = 0.25 * distance(lib, mine, keys, rtol, atol)
         lib_moves = ref_moves = False
         for c in nudges:
-            if not lib_moves and distance(lib, run_lib(c), keys, rtol, atol) >= gap:
-                lib_moves = True
-            if not ref_moves and distance(mine, _quiet(run_ref, c), keys, rtol, atol) >= gap:
-                ref_moves = True
-            if lib_moves and ref_moves:
+            lib_moves = distance(lib, run_lib(c), keys, rtol, atol) >= gap
+            ref_moves = distance(mine, _quiet(run_ref, c), keys, rtol, atol) >= gap
+            if lib_moves or ref_moves:
                 rep.sensitive[group] = rep.sensitive.get(group, 0) + 1
                 rep.cases[group] = rep.cases.get(group, 0) + 1
                 if rep.verbose:
                     rep.examples.append((group + " (ill-conditioned)", inp, diffs))
-                return True
+                return "ill-conditioned"
     rep.record(group, inp, diffs)
-    return not diffs
+    return "mismatch" if diffs else "match"
 
 
 def check_strow(lib, rng, rep, n):
@@ -618,10 +619,13 @@ def check_entry(lib, rng, rep, n, labels):
     for group, c in cases:
         mine = run_ref(c)
         label = last["label"]
-        labels[label] = labels.get(label, 0) + 1
-        judged(rep, group, c, run_lib, lambda cc, c=c, mine=mine: mine if cc is c else run_ref(cc),
-               ref.OUTPUTS, nudges(c) if group != "entry invalid" else [], rep.rtol, rep.atol)
-        if label != "invalid":
+        verdict = judged(rep, group, c, run_lib,
+                         lambda cc, c=c, mine=mine: mine if cc is c else run_ref(cc),
+                         ref.OUTPUTS, nudges(c) if group != "entry invalid" else [], rep.rtol,
+                         rep.atol)
+        tally = labels.setdefault(label, {})
+        tally[verdict] = tally.get(verdict, 0) + 1
+        if label != "invalid input":
             check_invariants(rep, "invariants", c, run_lib(c))
 
 
@@ -943,13 +947,21 @@ def main():
         if rep.sensitive.get(g, 0) > 0.25 * rep.cases[g]:
             print("    too many ill-conditioned cases in %s" % g)
             ok = False
-    print("entry branches reached:")
+    print("entry branches reached (cases: agreeing, ill-conditioned, mismatched):")
     for lab in sorted(labels):
-        print("  %6d  %s" % (labels[lab], lab))
+        t = labels[lab]
+        print("  %6d %4d %4d  %s" % (t.get("match", 0), t.get("ill-conditioned", 0),
+                                     t.get("mismatch", 0), lab))
     print("reference branches reached:")
     for lab in sorted(ref.HITS):
         if not lab.startswith("entry "):
             print("  %6d  %s" % (ref.HITS[lab], lab))
+    agreed = [lab for lab, t in labels.items() if t.get("match")]
+    for r in [r[len("entry "):] for r in REQUIRED if r.startswith("entry ")] + \
+            [p[len("entry "):] for p in REQUIRED_PREFIX]:
+        if not any(lab.startswith(r) for lab in agreed):
+            print("    no agreeing case on the branch: " + r)
+            ok = False
     missing = [r for r in REQUIRED if r not in ref.HITS]
     missing += [p for p in REQUIRED_PREFIX if not any(h.startswith(p) for h in ref.HITS)]
     if missing:

@@ -443,7 +443,9 @@ def DISP3(st, D, EPS, ANG, VSO, VSW, VSG, RHOO, RHOW, RHOG, VISO, VISW, SIGOW, v
     def dense(Bd, rd, rc, visc):
         W = 1.0
         V = NAN
-        for _ in range(DISP_PASS_LIMIT):
+        for k in range(DISP_PASS_LIMIT):
+            if k == 500:
+                hit("DISP3 iteration beyond 500 passes")
             U = W + Bd
             phi = dv(0.7 * Bd, U)
             c = 1 - phi
@@ -463,7 +465,9 @@ def DISP3(st, D, EPS, ANG, VSO, VSW, VSG, RHOO, RHOW, RHOG, VISO, VISW, SIGOW, v
     def dilute(Bd, rd, rc, visc):
         W = 1.0
         X = NAN
-        for _ in range(DISP_PASS_LIMIT):
+        for k in range(DISP_PASS_LIMIT):
+            if k == 500:
+                hit("DISP3 iteration beyond 500 passes")
             phi = dv(0.7 * Bd, Bd + W)
             c = 1 - phi
             Re = abs(dv((Bd + W) * (rd * phi + rc * c) * D, dv(visc, pw(c, 2.5))))
@@ -1105,7 +1109,7 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
         out["IPATOW"] = 0
         for k in ("DPDX", "DPF", "DPG", "DPA"):
             out[k] = NAN
-        return "invalid"
+        return "invalid input"
     v = dict(out)
     v.update(x)
     st = {}
