@@ -805,6 +805,13 @@ def boundary_cases():
         add(ANG=ang, VSG=1.0, VSO=0.9, VSW=0.1)        # oil cut 0.9: mixed liquid
         add(ANG=ang, VSG=1.0, VSO=0.05, VSW=0.95)      # water-dominated
         add(ANG=ang, VSG=1.0, VSO=0.95, VSW=0.05)      # oil-dominated
+    # Gas fraction at the single-phase limits 0.01 and 0.999999.
+    for ang in (0.0, 30.0):
+        for IVISC in (0, -1):
+            add(IVISC=IVISC, ANG=ang, VSG=0.01, VSO=0.5, VSW=0.49)
+            add(IVISC=IVISC, ANG=ang, VSG=0.0099, VSO=0.5, VSW=0.4901)
+            add(IVISC=IVISC, ANG=ang, VSG=0.999999, VSO=0.0000005, VSW=0.0000005)
+            add(IVISC=IVISC, ANG=ang, VSG=0.9999995, VSO=0.00000025, VSW=0.00000025)
     for vso in (0.18, 1.8, 3.6):
         add(ANG=0.0, VSG=6.4 * vso / 1.8, VSO=vso, VSW=vso)   # VSL/VM = 0.36 exactly
         add(ANG=0.0, VSG=6.3 * vso / 1.8, VSO=vso, VSW=vso)   # just above 0.36
