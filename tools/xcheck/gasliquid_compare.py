@@ -10,7 +10,8 @@ the report also counts the cases that agree to the last bit.
 A disagreeing case is excused only when it is rounding-sensitive: a decision
 of the transcription lies at rounding level (`ref.MARGIN`), or inputs moved by
 a few units in the last place change the transcription's own result beyond the
-tolerance. Where the unguarded equations divide by zero (degenerate inputs the
+tolerance. A value exactly on a threshold (an input placed there) is never
+excused. Where the unguarded equations divide by zero (degenerate inputs the
 callers never pass) the library must still return finite outputs.
 
 Exit status 0 when nothing disagrees and every required branch was reached.
@@ -175,9 +176,11 @@ def check_case(job):
         res["exact"] = all(ro[k] == lo[k] for k in OUTS[name])
         return res
     res["bad"] = {k: (ro[k], lo[k]) for k in bad}
-    if margin < 1e-10:
+    # a value exactly on a threshold (an input placed there) decides the same
+    # way in any implementation and is not excused
+    if 0.0 < margin < 1e-10:
         res["status"] = "threshold"
-    elif perturbed_unstable(name, a, ro, idx):
+    elif margin > 0.0 and perturbed_unstable(name, a, ro, idx):
         res["status"] = "ill-conditioned"
     else:
         res["status"] = "DIFFER"
@@ -367,6 +370,22 @@ def boundary_cases():
                         0.016553196931216537, 125302.90346451578, 3.0]))
     # dispersed-bubble boundary without gas never converges
     c.append(("DBTRN", [D, EPS, 0.0, 0.0, RHOL, RHOG, VISL, SIGMA]))
+    # the translational-velocity coefficient at slug Reynolds numbers of
+    # exactly 2000 and 4000 (0.5*1024*0.0625/0.016 and /0.008)
+    for visl in (0.016, 0.008):
+        c.append(("SLUG3", [0.0625, EPS, 0.0, 0.25, 0.25, 1024.0, RHOG, visl, VISG, SIGMA, 1.0]))
+    # superficial velocities exactly on the three boundaries (computed with
+    # the transcription, which reproduces them to the last bit here) and just
+    # beyond: on the boundary the flow is slug, beyond it film or dispersed
+    area = ref.PI * D * D * 0.25
+    vslst = ref.TRSTR(area, D, EPS, -5.0, 2.0, RHOL, RHOG, VISL, VISG, SIGMA, 1, {})
+    vsgan = ref.TRANN(area, D, EPS, 20.0, 0.05, RHOL, RHOG, VISL, VISG, SIGMA, 1, {})
+    vsldb = ref.DBTRN(D, EPS, 10.0, 0.5, RHOL, RHOG, VISL, SIGMA)
+    for f in (1.0, 1.0 - 1e-12):
+        c.append(("GLMOD", [D, EPS, -5.0, vslst * f, 2.0, RHOL, RHOG, VISL, VISG, SIGMA, 1e6, 1.0]))
+    for f in (1.0, 1.0 + 1e-12):
+        c.append(("GLMOD", [D, EPS, 20.0, 0.05, vsgan * f, RHOL, RHOG, VISL, VISG, SIGMA, 1e6, 1.0]))
+        c.append(("GLMOD", [D, EPS, 10.0, vsldb * f, 0.5, RHOL, RHOG, VISL, VISG, SIGMA, 1e6, 1.0]))
     return c
 
 
