@@ -94,6 +94,10 @@ def truncate_opt(opt):
     return int(t)
 
 
+# real cube root (math.cbrt from Python 3.11 on)
+_cbrt = getattr(math, "cbrt", lambda x: math.copysign(abs(x) ** (1.0 / 3.0), x))
+
+
 def _p4(x):
     x2 = x * x
     return x2 * x2
@@ -147,7 +151,7 @@ def WETFR(HLAY):
     if HLAY < 0.0:
         tag("WETFR:negative")
     if 0.0 < c < 1.0:
-        Y = (c + 0.533659 * (math.cbrt(c) + (1.0 - 2.0 * c) - math.cbrt(1.0 - c))
+        Y = (c + 0.533659 * (_cbrt(c) + (1.0 - 2.0 * c) - _cbrt(1.0 - c))
              - c * (1.0 - c) * (1.0 - 2.0 * c) * (1.0 + 4.0 * (c * c + (1.0 - c) * (1.0 - c)))
              / 200.0 / PI)
     E = min(1.0, Y)
