@@ -27,3 +27,10 @@ add_test(NAME threephase_xcheck
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/xcheck/threephase_compare.py
     --lib $<TARGET_FILE:pipecorr> --shim $<TARGET_FILE:threephase_xcheck_shim>)
 set_tests_properties(threephase_xcheck PROPERTIES TIMEOUT 120 ENVIRONMENT "${PIPECORR_PY_ENV}")
+# Slug-flow map exports against an independent Python transcription: random
+# pipes, fluids, grids and points over every branch, the codes and which
+# arguments are written (fixed seed).
+add_test(NAME flowmap_xcheck
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/xcheck/flowmap_compare.py
+    --lib $<TARGET_FILE:pipecorr> --fluids 120 --points 5)
+set_tests_properties(flowmap_xcheck PROPERTIES TIMEOUT 120 ENVIRONMENT "${PIPECORR_PY_ENV}")
