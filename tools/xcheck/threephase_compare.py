@@ -621,8 +621,8 @@ def check_entry(lib, rng, rep, n, labels):
         label = last["label"]
         verdict = judged(rep, group, c, run_lib,
                          lambda cc, c=c, mine=mine: mine if cc is c else run_ref(cc),
-                         ref.OUTPUTS, nudges(c) if group != "entry invalid" else [], rep.rtol,
-                         rep.atol)
+                         ref.OUTPUTS, nudges(c) if group in ("entry", "entry pinned") else [],
+                         rep.rtol, rep.atol)
         tally = labels.setdefault(label, {})
         tally[verdict] = tally.get(verdict, 0) + 1
         if label != "invalid input":
@@ -781,13 +781,69 @@ def check_first_pass_stops(lib, rng, rep, n):
     return found
 
 
+def check_disp3_thresholds(lib, rng, rep, n):
+    """Dispersion cases placed next to the thresholds of the dispersion
+    tests (water flux against the critical flux to keep oil drops, oil flux
+    against the one to keep water drops), on both sides, by bisection on the
+    water flow: a critical flux computed differently flips the pattern."""
+    def run_lib(inp):
+        v = model_sentinels(DISP3_OUT, ["IPATOW", "ITNO"])
+        v["OWPAT"] = "N-A"
+        area = darr([-1.0])
+        _call(lib.shim.x3p_disp3, v, DISP3_OUT, ["IPATOW", "ITNO"], "OWPAT", area, darr(inp))
+        return v
+
+    def run_ref(inp):
+        v = model_sentinels(DISP3_OUT, ["IPATOW", "ITNO"])
+        st = {"AREA": -1.0, "OWPAT": "N-A"}
+        ref.DISP3(st, *inp, v)
+        v["OWPAT"] = st["OWPAT"]
+        return v
+
+    found = 0
+    for i in range(n):
+        f = fluids(rng)
+        ang = rng.choice([rng.uniform(-60, 60), 0.0])
+        VSL = loguni(rng, 0.01, 4.0)
+        VSG = rng.choice([0.0, loguni(rng, 0.01, 2.0)])
+        vso = 0.5 * VSL
+        base = [f["D"], f["EPS"], ang, vso, 0.5 * VSL, VSG, f["RHOO"], f["RHOW"], f["RHOG"],
+                f["VISO"], f["VISW"], f["SIGOW"]]
+        key = rng.choice(["m1", "m2"])
+
+        def g(fac):
+            inp = list(base)
+            inp[4] = 0.5 * VSL * fac
+            oc = inp[3] / (inp[3] + inp[4])
+            if not 0.1 <= oc <= 0.9:
+                return None
+            p = _probe(ref.DISP3, {"AREA": 0.0, "OWPAT": "N-A"}, *inp, {})
+            return p.get(key)
+
+        for lo, hi in _sign_changes(g, [1.0 / 9 * 1.5 ** k for k in range(12)]):
+            br = _bisect(g, lo, hi, steps=24)
+            if br is None:
+                continue
+            for fac in br:
+                inp = list(base)
+                inp[4] = 0.5 * VSL * fac
+                judged(rep, "DISP3 thresholds", inp, run_lib, run_ref,
+                       DISP3_OUT + ["IPATOW", "ITNO", "OWPAT"],
+                       nudged(inp, [(i, f) for i in (0, 3, 4) for f in NUDGE]), rep.rtol,
+                       rep.atol)
+                found += 1
+            break
+    return found
+
+
 BASE_FLUID = dict(D=0.1, EPS=1e-4, RHOG=10.0, RHOO=850.0, RHOW=1000.0, VISG=1.5e-5, VISO=5e-3,
                   VISW=1e-3, SIGGO=0.025, SIGGW=0.07, SIGOW=0.03, P=2e6)
 
 
 def boundary_cases():
     """The decision boundaries of the entry, with flows whose oil cut and
-    liquid fraction are exact in binary arithmetic."""
+    liquid fraction are exact in binary arithmetic. These are compared
+    strictly: a tie must be decided the same way on both sides."""
     cases = []
 
     def add(IVISC=0, OPT=1.0, VISEM=2e-2, **kw):
@@ -823,6 +879,12 @@ def boundary_cases():
     for vsg in (0.0, 0.5, 3.0):
         for ang in (0.0, 20.0, 70.0):
             add(ANG=ang, VISO=1e-3, VISW=1e-3, VSG=vsg, VSO=0.25, VSW=0.25)
+    # Inversion tie with unequal viscosities: (VISO/VISW)^0.4 = 3 gives an
+    # inversion oil cut of 0.75, met exactly by the oil cut 0.75/1.0; the
+    # liquid viscosity returned in VISEM shows the dispersion type taken.
+    for vsg in (0.0, 0.5, 3.0):
+        for ang in (0.0, 20.0, -20.0, 70.0):
+            add(ANG=ang, VISO=0.015588457268119896, VISW=1e-3, VSG=vsg, VSO=0.75, VSW=0.25)
     # Water-in-oil dispersion in steep and level pipes.
     for ang in (0.0, 70.0, -70.0):
         add(ANG=ang, VISO=5e-4, VSG=0.5, VSO=0.6, VSW=0.4)
@@ -885,6 +947,8 @@ REQUIRED = [
     "SLUGT3 converged first pass", "SLUGD3 converged first pass", "SLUGT3 D-B exit first pass",
     "SLUGD3 D-B exit first pass", "STROW sign change at first scan step", "STROW no sign change",
     "STROW holdup held below 1", "STROW negative secant point", "STRAT3 expansion factor capped",
+    "DISP3 dilute criterion above the dense one (oil drops)",
+    "DISP3 dilute criterion above the dense one (water drops)",
     "STRAT3 layer reflected", "STRAT3 pass limit", "SLUGT3 pass limit", "SLUGD3 pass limit",
     "entry liquid only, water", "entry liquid only, oil",
 ]
@@ -943,6 +1007,7 @@ def main():
     check_strat3(lib, rng, rep, args.model_cases)
     check_slugs(lib, rng, rep, args.model_cases)
     check_first_pass_stops(lib, rng, rep, max(20, args.model_cases // 10))
+    check_disp3_thresholds(lib, rng, rep, max(40, args.model_cases // 4))
     check_entry(lib, rng, rep, args.cases, labels)
     ok = True
     print("cases compared (mismatches; ill-conditioned cases set aside):")

@@ -51,8 +51,9 @@ EK_MAX = 0.95
 HITS = {}
 
 # When PROBE is a dict, the slug models and STROW record the quantities of
-# their first pass (first scan step) there and stop with ProbeDone; the
-# comparison uses this to place cases on rare branches.
+# their first pass (first scan step) there, and DISP3 the margins of its
+# dispersion tests, and stop with ProbeDone; the comparison uses this to
+# place cases on rare branches and next to decision thresholds.
 PROBE = None
 
 
@@ -486,6 +487,10 @@ def DISP3(st, D, EPS, ANG, VSO, VSW, VSG, RHOO, RHOW, RHOG, VISO, VISW, SIGOW, v
 
     V1 = dense(BO, rOG, rWG, VISW)
     V2 = dilute(BO, rOG, rWG, VISW)
+    if V2 > V1:
+        hit("DISP3 dilute criterion above the dense one (oil drops)")
+    if PROBE is not None:
+        PROBE.update(m1=BW - max(V1, V2), V3=None)
     if BW > max(V1, V2) and OCINV >= OC:
         hit("DISP3 tests O/W")
         v["IPATOW"], v["WWFW"], st["OWPAT"] = 5, 1.0, "O/W"
@@ -493,6 +498,11 @@ def DISP3(st, D, EPS, ANG, VSO, VSW, VSG, RHOO, RHOW, RHOG, VISO, VISW, SIGOW, v
         return
     V3 = dense(BW, rWG, rOG, VISO)
     V4 = dilute(BW, rWG, rOG, VISO)
+    if V4 > V3:
+        hit("DISP3 dilute criterion above the dense one (water drops)")
+    if PROBE is not None:
+        PROBE.update(m2=BO - max(V3, V4))
+        raise ProbeDone()
     if BO > max(V3, V4) and OCINV <= OC:
         hit("DISP3 tests W/O")
         v["IPATOW"], v["WWFW"], st["OWPAT"] = 6, 0.0, "W/O"
