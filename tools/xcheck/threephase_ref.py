@@ -1130,7 +1130,7 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
     SIGGO, SIGGW, SIGOW = x["SIGGO"], x["SIGGW"], x["SIGOW"]
     EPS, P = x["EPS"], x["P"]
     IOPT = trunc_opt(OPT)
-    # Step 1
+    # Mixture quantities and the values every path starts from
     st["AREA"] = PI * D * D * 0.25
     s = sind(ANG)
     c = cosd(ANG)
@@ -1159,7 +1159,7 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
     v["FI"] = 0.0
     v["VT"] = NAN
     v["FFS"] = NAN
-    # Step 2
+    # Oil-water dispersion type and liquid viscosity
     R = pw(VISO / VISW, 0.4)
     OCINV = R / (1 + R)
     if OCINV > OCUT:
@@ -1275,7 +1275,7 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
             water_split()
             v["WWFW"] = v["WWF"] if typ == 5 else 0.0
             finish("emulsion gas-liquid type %d" % typ)
-        # Step 4
+        # Dispersion viscosity law or given liquid viscosity
         v["IPATOW"] = typ
         v["VISEM"] = VISL
         if LAMG < 0.01:
@@ -1327,7 +1327,7 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
             v["WWFW"] = v["WWF"] if typ == 5 else 0.0
             finish("mixed, steep pipe")
         if ANG > 0:
-            # Step 5
+            # Upward pipe: annular or intermittent
             VSGAN = gl.trann(st, v, VSL, IOPT)
             if VSG > VSGAN:
                 lab = "up, annular"
@@ -1401,7 +1401,7 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
                 follow_up_f(lab + ", SLUGD3")
             slug3p(False)
             follow_up_f(lab + ", SLUGT3")
-        # Step 6
+        # Level or downward pipe: intermittent or stratified
         VSLST = gl.trstr(st, v, VSL, IOPT)
         if VSLST < VSL:
             lab = "level/down, intermittent"
