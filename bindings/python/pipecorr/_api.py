@@ -65,8 +65,8 @@ class OilWaterPattern(enum.IntEnum):
 
 def _result_class(name, doc, fields, extra=()):
     """A frozen dataclass whose docstring lists every field with its unit."""
-    spec = [(f, object) for f, _, _ in fields] + [(f, object) for f, _, _ in extra]
-    cls = dataclasses.make_dataclass(name, spec, frozen=True)
+    field_types = [(f, object) for f, _, _ in fields] + [(f, object) for f, _, _ in extra]
+    cls = dataclasses.make_dataclass(name, field_types, frozen=True)
     rows = ["    %-8s [%s] %s" % (f, u, m) for f, u, m in list(fields) + list(extra)]
     cls.__doc__ = doc + "\n\nFields:\n" + "\n".join(rows)
     cls.__module__ = "pipecorr"

@@ -22,7 +22,7 @@ struct Element {
 };
 
 struct HeatSpec {
-    ExportSpec spec;
+    ExportSpec desc;
     std::vector<Element> in, out;
 };
 
@@ -36,9 +36,9 @@ public:
     InputField& in(Rec r, int index, const std::string& name, const std::string& unit, const std::string& meaning) {
         InputField f = in_real(where(r, index), name, unit, meaning);
         f.integer = r == OPT;
-        h_.spec.inputs.push_back(f);
+        h_.desc.inputs.push_back(f);
         h_.in.push_back({r, index, name});
-        return h_.spec.inputs.back();
+        return h_.desc.inputs.back();
     }
     void def(double v) { last() = with_default(last(), v); }
     void def(std::function<double(const Inputs&)> fn, std::string text) {
@@ -46,12 +46,12 @@ public:
     }
     void out(Rec r, int index, const std::string& name, const std::string& unit, const std::string& meaning) {
         OutputField f = r == STA ? out_int(where(r, index), name, meaning) : out_real(where(r, index), name, unit, meaning);
-        h_.spec.outputs.push_back(f);
+        h_.desc.outputs.push_back(f);
         h_.out.push_back({r, index, name});
     }
 
 private:
-    InputField& last() { return h_.spec.inputs.back(); }
+    InputField& last() { return h_.desc.inputs.back(); }
     HeatSpec& h_;
 };
 
@@ -128,10 +128,10 @@ CallStatus run_records(CallFrame& f, const HeatSpec& h,
 
 HeatSpec spec_h1tube() {
     HeatSpec h;
-    h.spec.name = "h1tube";
-    h.spec.family = "heat transfer";
-    h.spec.title = "single-phase tube-side coefficient";
-    h.spec.notes = "Give the liquid set (RHOL, CPL, VISL, KL, BETAL) with IFLD = +1/-1, the gas set "
+    h.desc.name = "h1tube";
+    h.desc.family = "heat transfer";
+    h.desc.title = "single-phase tube-side coefficient";
+    h.desc.notes = "Give the liquid set (RHOL, CPL, VISL, KL, BETAL) with IFLD = +1/-1, the gas set "
                    "(RHOV, CPV, VISV, KV, BETAV) otherwise.";
     Builder b(h);
     b.in(OPT, HTOPT_IORNT, "IORNT", "-", "0 horizontal, > 0 vertical upward, < 0 vertical downward");
@@ -186,7 +186,7 @@ HeatSpec spec_h1tube() {
     b.out(TMP, HTTMP_TW, "TW", "K", "wall temperature");
     b.out(TMP, HTTMP_VISW, "VISW", "Pa.s", "viscosity at the final wall temperature");
     b.out(STA, HTSTA_INCONV, "INCONV", "-", "1 not converged in 10 passes, else 0");
-    h.spec.check = [](const Inputs& a) {
+    h.desc.check = [](const Inputs& a) {
         check_geometry(a);
         if (std::abs(a.i("IFLD")) == 1)
             check_props(a, {"RHOL", "CPL", "VISL", "KL"});
@@ -199,9 +199,9 @@ HeatSpec spec_h1tube() {
 
 HeatSpec spec_hbtube() {
     HeatSpec h;
-    h.spec.name = "hbtube";
-    h.spec.family = "heat transfer";
-    h.spec.title = "flow-boiling tube-side coefficient";
+    h.desc.name = "hbtube";
+    h.desc.family = "heat transfer";
+    h.desc.title = "flow-boiling tube-side coefficient";
     Builder b(h);
     b.in(OPT, HTOPT_IORNT, "IORNT", "-", "0 horizontal, other vertical");
     b.def(0.0);
@@ -254,7 +254,7 @@ HeatSpec spec_hbtube() {
     b.out(TMP, HTTMP_TW, "TW", "K", "wall temperature");
     b.out(STA, HTSTA_INCONV, "INCONV", "-", "1 not converged, else 0");
     b.out(STA, HTSTA_IMIX, "IMIX", "-", "boiling-range code: 0 none, 4 fit limited to 1, 6 correction limited");
-    h.spec.check = [](const Inputs& a) {
+    h.desc.check = [](const Inputs& a) {
         check_geometry(a);
         check_props(a, {"RHOL", "CPL", "VISL", "KL", "RHOV", "CPV", "VISV", "KV"});
     };
@@ -263,9 +263,9 @@ HeatSpec spec_hbtube() {
 
 HeatSpec spec_hctube() {
     HeatSpec h;
-    h.spec.name = "hctube";
-    h.spec.family = "heat transfer";
-    h.spec.title = "condensation tube-side coefficient";
+    h.desc.name = "hctube";
+    h.desc.family = "heat transfer";
+    h.desc.title = "condensation tube-side coefficient";
     Builder b(h);
     b.in(OPT, HTOPT_IORNT, "IORNT", "-", "0 horizontal, 2 inclined (SINCL), other vertical");
     b.def(0.0);
@@ -329,7 +329,7 @@ HeatSpec spec_hctube() {
     b.out(RES, HTRES_RMIS, "RMIS", "W/m2", "mass-transfer heat-flux mismatch");
     b.out(STA, HTSTA_INCONV, "INCONV", "-", "0 settled, 2 heat flux still changing, 1 wall temperature");
     b.out(STA, HTSTA_IVST, "IVST", "-", "vapour-side status: 0, 11, 12, 13");
-    h.spec.check = [](const Inputs& a) {
+    h.desc.check = [](const Inputs& a) {
         check_geometry(a);
         check_props(a, {"RHOL", "CPL", "VISL", "KL", "RHOV", "CPV", "VISV"});
         if (!(std::abs(a["SINCL"]) <= 1.0))
@@ -341,8 +341,8 @@ HeatSpec spec_hctube() {
 ExportSpec finish(HeatSpec h, void (*fn)(const int32_t*, const double*, const double*, const double*, double*,
                                           double*, int32_t*)) {
     auto shared = std::make_shared<HeatSpec>(h);
-    h.spec.run = [shared, fn](CallFrame& f) { return run_records(f, *shared, fn); };
-    return h.spec;
+    h.desc.run = [shared, fn](CallFrame& f) { return run_records(f, *shared, fn); };
+    return h.desc;
 }
 
 }  // namespace
