@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -31,10 +32,10 @@ double parse_real(std::string_view text, const std::string& what) {
 
 int32_t to_int32(double value, const std::string& what) {
     if (!std::isfinite(value) || value != std::trunc(value))
-        throw UsageError(what + ": " + num(value, 17) + " is not a whole number");
+        throw UsageError(what + ": " + exact(value) + " is not a whole number");
     if (value < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
         value > static_cast<double>(std::numeric_limits<int32_t>::max()))
-        throw UsageError(what + ": " + num(value, 17) + " is outside the 32-bit integer range");
+        throw UsageError(what + ": " + exact(value) + " is outside the 32-bit integer range");
     return static_cast<int32_t>(value);
 }
 
@@ -91,42 +92,78 @@ struct TempFile {
     throw UsageError(option + ": cannot write '" + path + "': " + std::strerror(errno));
 }
 
+// Writes the whole text to an open descriptor, closes it, and reports a
+// failure of either under the option's name.
+void write_and_close(int fd, const std::string& content, const OutputFile& f) {
+    const char* p = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            errno = e;
+            io_fail(f.option, f.path);
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) io_fail(f.option, f.path);
+}
+
+// The file a path names, symbolic links followed: a replacement lands where a
+// link points and the link itself stays. A path that does not exist yet is
+// kept as given.
+std::string resolved(const std::string& path) {
+    char* r = ::realpath(path.c_str(), nullptr);
+    if (!r) return path;
+    std::string s(r);
+    std::free(r);
+    return s;
+}
+
 }  // namespace
 
 void write_files(const std::vector<OutputFile>& files) {
     std::vector<TempFile> temps(files.size());
+    // Devices and pipes (/dev/stdout, a FIFO) cannot be replaced by a rename;
+    // they are written in place once every regular file of the set is ready.
+    std::vector<size_t> in_place;
     for (size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
-        temps[i].target = f.path;
+        temps[i].target = resolved(f.path);
         temps[i].option = f.option;
-        std::string tmpl = f.path + ".tmpXXXXXX";
+        struct stat st {};
+        if (::stat(temps[i].target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            if (S_ISDIR(st.st_mode)) {
+                errno = EISDIR;
+                io_fail(f.option, f.path);
+            }
+            in_place.push_back(i);
+            continue;
+        }
+        std::string tmpl = temps[i].target + ".tmpXXXXXX";
         std::vector<char> name(tmpl.begin(), tmpl.end());
         name.push_back('\0');
         const int fd = ::mkstemp(name.data());
         if (fd < 0) io_fail(f.option, f.path);
         temps[i].temp = name.data();
-        const char* p = f.content.data();
-        size_t left = f.content.size();
-        while (left > 0) {
-            const ssize_t n = ::write(fd, p, left);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                const int e = errno;
-                ::close(fd);
-                errno = e;
-                io_fail(f.option, f.path);
-            }
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
         // mkstemp creates the file private to the user; give it the usual mode.
         const mode_t mask = ::umask(0);
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
-        if (::close(fd) != 0) io_fail(f.option, f.path);
+        write_and_close(fd, f.content, f);
     }
-    for (auto& t : temps) {
-        if (::rename(t.temp.c_str(), t.target.c_str()) != 0) io_fail(t.option, t.target);
+    for (size_t i : in_place) {
+        const int fd = ::open(temps[i].target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) io_fail(files[i].option, files[i].path);
+        write_and_close(fd, files[i].content, files[i]);
+    }
+    for (size_t i = 0; i < temps.size(); ++i) {
+        auto& t = temps[i];
+        if (t.temp.empty()) continue;
+        if (::rename(t.temp.c_str(), t.target.c_str()) != 0) io_fail(t.option, files[i].path);
         t.renamed = true;
     }
 }

@@ -38,7 +38,8 @@ struct Table {
 
 // Writes every file of the set to a temporary name in its own directory and
 // renames them into place only when all were written, so an error never leaves
-// a partial output file behind. `option` names the argument in messages.
+// a partial output file behind. A symbolic link is followed, a device or pipe
+// is written in place. `option` names the argument in messages.
 struct OutputFile {
     std::string path;
     std::string option;

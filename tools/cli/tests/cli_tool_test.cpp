@@ -15,6 +15,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -256,6 +258,8 @@ TEST(CliCompare, FailingCorrelationShowsItsError) {
             EXPECT_EQ(c["error"], "P2FRIC: input data unacceptable");
             EXPECT_TRUE(c["PGF"].is_null());
             EXPECT_TRUE(c["total"].is_null());
+            // A failed call has no accelerational factor; 1 would claim a result.
+            EXPECT_TRUE(c["ACCF"].is_null()) << c["ACCF"];
             EXPECT_EQ(c["diagnostics"], json::array({"***P2FRIC ERROR: INPUT DATA UNACCEPTABLE"}));
         }
         if (c["export"] == "pipes4") {
@@ -677,9 +681,17 @@ TEST(CliErrors, OneLineNamingTheArgumentAndStatus2) {
         {with({"GRAV=9.81", "IPRINT=0.5"}), "pipecorr: IPRINT: 0.5 is not a whole number"},
         {{"eval", "pipes2", "--input", (dir / "bad.json").string()}, "pipecorr: --input: '"},
         {{"eval", "pipes2", "--input", (dir / "missing.json").string()}, "pipecorr: --input: cannot read '"},
+        {{"eval", "pipes2", "--input", dir.string()}, "pipecorr: --input: cannot read '" + dir.string() + "'"},
         {{"eval", "CALCMAPRESULTS", "RHOL=800", "VISL=2e-3", "RHOG=80", "VISG=1.5e-5", "D=0.1", "THETA=0",
           "ROUGH=0", "ISTL=4", "ISTG=0", "NDECL=2", "NDECG=2", "NPDEC=2", "IVT=0", "IHLS=0", "IFRIC=0"},
          "pipecorr: ISTL: must be 0, 1, 2 or 3, got 4"},
+        // Axes longer than 32 bits count: (100000 - 1) x 100000 + 1 liquid values.
+        {{"eval", "CALCMAPRESULTS", "RHOL=800", "VISL=2e-3", "RHOG=80", "VISG=1.5e-5", "D=0.1", "THETA=0",
+          "ROUGH=0", "ISTL=0", "ISTG=0", "NDECL=100000", "NDECG=2", "NPDEC=100000", "IVT=0", "IHLS=0", "IFRIC=0"},
+         "pipecorr: NPDEC: a grid of "},
+        {{"eval", "CALCMAPRESULTS", "RHOL=800", "VISL=2e-3", "RHOG=80", "VISG=1.5e-5", "D=0.1", "THETA=0",
+          "ROUGH=0", "ISTL=0", "ISTG=0", "NDECL=-2147483648", "NDECG=2", "NPDEC=2", "IVT=0", "IHLS=0", "IFRIC=0"},
+         "pipecorr: NDECL: the liquid axis needs at least one value"},
         {{"eval", "CALCPOINTRESULTS", "RHOL=800", "VISL=2e-3", "RHOG=80", "VISG=1.5e-5", "D=-0.1", "THETA=0",
           "ROUGH=0", "VSL=1", "VSG=1", "IVT=0", "IHLS=0", "IFRIC=0"},
          "pipecorr: D: must be a finite positive number (pipe diameter), got -0.1"},
@@ -694,6 +706,17 @@ TEST(CliErrors, OneLineNamingTheArgumentAndStatus2) {
         {{"compare", "--wind", "3"}, "--wind"},
         {{"compare", "--vsg", "1", "--gas-mass-flow", "1"}, "--gas-mass-flow excludes --vsg"},
         {{"compare", "--vsg", "0", "--vsl", "0"}, "pipecorr: --vsg: gas and liquid flow are both zero"},
+        // Finite options whose fluxes or velocities overflow: 1e308 m/s x 80 kg/m3,
+        // a flow through a cross-section that underflows to 0, two flows whose
+        // fluxes are each finite but whose sum is not.
+        {{"compare", "--vsg", "1e308"}, "pipecorr: --vsg: gives a mass flux or velocity beyond the range of a double"},
+        {{"compare", "--diameter", "1e-200"}, "pipecorr: --diameter: the cross-section of 1e-200 m"},
+        {{"compare", "--diameter", "1e200"}, "pipecorr: --diameter: the cross-section of 1e+200 m"},
+        {{"slug", "--liquid-mass-flow", "1e308"},
+         "pipecorr: --liquid-mass-flow: gives a mass flux or velocity beyond the range of a double"},
+        {{"map", "--csv", (dir / "m.csv").string(), "--vsg", "1e306", "--vsl", "1e306", "--liquid-density",
+          "170", "--gas-density", "100"},
+         "pipecorr: --vsg: gives a mass flux or velocity beyond the range of a double"},
         {{"map"}, "pipecorr: map: give -o FILE.svg and/or --csv FILE.csv"},
         {{"map", "--csv", (dir / "m.csv").string(), "--vsl-from", "0.5"},
          "pipecorr: --vsl-from: must be 0.001, 0.01, 0.1 or 1 m/s, got 0.5"},
@@ -736,6 +759,34 @@ TEST(CliErrors, NoPartialOutputFiles) {
     size_t files = 0;
     for (auto it = fs::directory_iterator(dir); it != fs::directory_iterator(); ++it) ++files;
     EXPECT_EQ(files, 1u);
+}
+
+TEST(CliErrors, OutputThroughLinksAndDevices) {
+    const fs::path dir = scratch("links");
+    // A link to an existing file: the file gets the new content, the link stays a link.
+    std::ofstream(dir / "real.csv") << "old";
+    fs::create_symlink(dir / "real.csv", dir / "link.csv");
+    Result r = run({"map", "--per-decade", "2", "--csv", (dir / "link.csv").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.csv"));
+    EXPECT_NE(slurp(dir / "real.csv"), "old");
+    EXPECT_EQ(slurp(dir / "real.csv"), slurp(dir / "link.csv"));
+    // Devices are written in place, never replaced by a regular file: a
+    // discarding device takes the map, a full one fails with status 2.
+    const fs::path sink = dir / "null", full = dir / "full";
+    if (::mknod(sink.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+        ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "cannot create device nodes here";
+    r = run({"map", "--per-decade", "2", "--csv", sink.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_character_file(sink));
+    r = run({"map", "--per-decade", "2", "-o", (dir / "map.svg").string(), "--csv", full.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "pipecorr: --csv: cannot write '" + full.string() + "': " + std::strerror(ENOSPC) + "\n");
+    EXPECT_TRUE(fs::is_character_file(full));
+    EXPECT_FALSE(fs::exists(dir / "map.svg"));
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST(CliHelp, EverySubcommandHasHelpWithUnits) {
