@@ -72,9 +72,9 @@ int run_compare(const CompareOptions& o) {
     const Derived d = derive(p);
     const double rhoref = o.rhoref.value_or(p.gas_density);
     if (!std::isfinite(rhoref) || !(rhoref > 0.0))
-        throw UsageError("--rhoref: must be a positive density in kg/m3, got " + num(rhoref, 17));
+        throw UsageError("--rhoref: must be a positive density in kg/m3, got " + exact(rhoref));
     if (!std::isfinite(o.epsmin) || o.epsmin < 0.0)
-        throw UsageError("--epsmin: must not be negative, got " + num(o.epsmin, 17));
+        throw UsageError("--epsmin: must not be negative, got " + exact(o.epsmin));
 
     // One set of named inputs serves every correlation; each takes the names
     // of its own argument list (pipes10's unread argument 4 gets the mass flux).
@@ -121,13 +121,11 @@ int run_compare(const CompareOptions& o) {
             r.pgf = stored(f, "PGF");
             r.pgh = stored(f, "PGH");
             r.rhom = stored(f, "RHOM");
-            if (f.reals.count("ACCF")) {
-                // Outside mist flow the factor is not stored: no acceleration.
-                r.accf = stored(f, "ACCF").value_or(1.0);
-                r.gm_after = f.reals.at("GM");
-            } else {
-                r.accf = 1.0;
-            }
+            // Outside mist flow the factor is not stored: no acceleration. A
+            // failed call has no factor at all.
+            r.accf = stored(f, "ACCF");
+            if (!r.accf && r.ierr >= 0) r.accf = 1.0;
+            if (f.reals.count("ACCF")) r.gm_after = f.reals.at("GM");
             if (r.pgf && r.pgh && r.accf && *r.accf != 0.0) r.total = (*r.pgf + *r.pgh) / *r.accf;
             r.lines = capture.take();
             rows.push_back(r);

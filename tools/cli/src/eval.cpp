@@ -36,6 +36,9 @@ void read_input_file(const ExportSpec& e, const std::string& path, std::map<std:
         doc = json::parse(in);
     } catch (const json::exception& ex) {
         throw UsageError("--input: '" + path + "' is not valid JSON (" + std::string(ex.what()) + ")");
+    } catch (const std::exception&) {
+        // A read error after opening, such as a directory given as the file.
+        throw UsageError("--input: cannot read '" + path + "'");
     }
     if (!doc.is_object()) throw UsageError("--input: '" + path + "' must hold a JSON object of inputs");
     if (doc.contains("export")) {

@@ -27,7 +27,7 @@ inline InputField in_int(std::string pos, std::string name, std::string meaning)
 
 inline InputField with_default(InputField f, double v) {
     f.fixed_default = v;
-    f.default_text = num(v, 17);
+    f.default_text = exact(v);
     return f;
 }
 
@@ -63,12 +63,12 @@ inline OutputField out_array(std::string pos, std::string name, std::string unit
 // Input checks shared by the export descriptions; each names the argument.
 inline void require_positive(const Inputs& in, const std::string& name, const std::string& what) {
     if (!(in[name] > 0.0))
-        throw UsageError(name + ": must be positive (" + what + "), got " + num(in[name], 17));
+        throw UsageError(name + ": must be positive (" + what + "), got " + exact(in[name]));
 }
 
 inline void require_nonnegative(const Inputs& in, const std::string& name, const std::string& what) {
     if (!(in[name] >= 0.0))
-        throw UsageError(name + ": must not be negative (" + what + "), got " + num(in[name], 17));
+        throw UsageError(name + ": must not be negative (" + what + "), got " + exact(in[name]));
 }
 
 std::vector<ExportSpec> twophase_exports();

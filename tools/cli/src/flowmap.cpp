@@ -1,6 +1,7 @@
 // Descriptions of the two slug-flow map exports.
 #include "flowmap_inputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,6 +68,11 @@ int64_t grid_count(int32_t ndec, int32_t npdec) {
     return (static_cast<int64_t>(ndec) - 1) * npdec + 1;
 }
 
+double int32_grid_count(int32_t ndec, int32_t npdec) {
+    return static_cast<double>(std::clamp<int64_t>(grid_count(ndec, npdec), std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max()));
+}
+
 CallStatus map_status(int32_t r) {
     CallStatus s;
     s.name = "result";
@@ -115,7 +121,7 @@ void check_mapin(const MAPIN& m, int mode) {
     auto positive = [](double v, const char* name, const char* what) {
         if (!(v > 0.0) || !std::isfinite(v))
             throw UsageError(std::string(name) + ": must be a finite positive number (" + what + "), got " +
-                             num(v, 17));
+                             exact(v));
     };
     if (m.MODE != mode)
         throw UsageError(std::string("MODE: must be ") + (mode == 0 ? "0 for CALCMAPRESULTS" : "1 for CALCPOINTRESULTS") +
@@ -126,10 +132,10 @@ void check_mapin(const MAPIN& m, int mode) {
     positive(m.VISG, "VISG", "gas viscosity");
     positive(m.D, "D", "pipe diameter");
     if (!(m.ROUGH >= 0.0) || !std::isfinite(m.ROUGH))
-        throw UsageError("ROUGH: must be a finite number not below 0 (wall roughness), got " + num(m.ROUGH, 17));
+        throw UsageError("ROUGH: must be a finite number not below 0 (wall roughness), got " + exact(m.ROUGH));
     if (!std::isfinite(m.THETA)) throw UsageError("THETA: must be finite");
     if (m.IHLS == 1 && !(m.HLSU >= 0.0 && m.HLSU <= 1.0))
-        throw UsageError("HLSU: must lie in [0, 1] with IHLS = 1 (slug-body holdup), got " + num(m.HLSU, 17));
+        throw UsageError("HLSU: must lie in [0, 1] with IHLS = 1 (slug-body holdup), got " + exact(m.HLSU));
     if (mode == 0) {
         if (m.ISTL < 0 || m.ISTL > 3) throw UsageError("ISTL: must be 0, 1, 2 or 3, got " + std::to_string(m.ISTL));
         if (m.ISTG < 0 || m.ISTG > 3) throw UsageError("ISTG: must be 0, 1, 2 or 3, got " + std::to_string(m.ISTG));
@@ -142,9 +148,9 @@ void check_mapin(const MAPIN& m, int mode) {
                              " cells is larger than this tool computes (" + std::to_string(kMaxGridCells) + ")");
     } else {
         if (!(m.VSL >= 0.0) || !std::isfinite(m.VSL))
-            throw UsageError("VSL: must be a finite number not below 0, got " + num(m.VSL, 17));
+            throw UsageError("VSL: must be a finite number not below 0, got " + exact(m.VSL));
         if (!(m.VSG >= 0.0) || !std::isfinite(m.VSG))
-            throw UsageError("VSG: must be a finite number not below 0, got " + num(m.VSG, 17));
+            throw UsageError("VSG: must be a finite number not below 0, got " + exact(m.VSG));
     }
 }
 
@@ -155,8 +161,10 @@ std::vector<ExportSpec> flowmap_exports() {
     grid.title = "slug-flow map on a logarithmic grid of superficial velocities";
     grid.notes = "NXC and NYC default to the grid size; other values return the size status 10.";
     grid.inputs = mapin_fields(0);
-    auto nx_of = [](const Inputs& a) { return static_cast<double>(grid_count(a.i("NDECL"), a.i("NPDEC"))); };
-    auto ny_of = [](const Inputs& a) { return static_cast<double>(grid_count(a.i("NDECG"), a.i("NPDEC"))); };
+    // Held within 32 bits so that an axis too long for the tool is reported by
+    // its NDECL, NDECG or NPDEC rather than by the defaulted NXC or NYC.
+    auto nx_of = [](const Inputs& a) { return int32_grid_count(a.i("NDECL"), a.i("NPDEC")); };
+    auto ny_of = [](const Inputs& a) { return int32_grid_count(a.i("NDECG"), a.i("NPDEC")); };
     grid.inputs.push_back(with_default(in_int("2", "NXC", "caller's length of VSLGRD"), nx_of, "NX"));
     grid.inputs.push_back(with_default(in_int("3", "NYC", "caller's length of VSGGRD"), ny_of, "NY"));
     grid.outputs = {out_int("4", "NX", "liquid grid values"),

@@ -42,19 +42,19 @@ int32_t start_index(double v, const char* option) {
     const double table[] = {0.001, 0.01, 0.1, 1.0};
     for (int32_t i = 0; i < 4; ++i)
         if (std::abs(v - table[i]) <= 1e-12 * table[i]) return i;
-    throw UsageError(std::string(option) + ": must be 0.001, 0.01, 0.1 or 1 m/s, got " + num(v, 17));
+    throw UsageError(std::string(option) + ": must be 0.001, 0.01, 0.1 or 1 m/s, got " + exact(v));
 }
 
 // Number of decade values from `from` to `to`, both included.
 int32_t decades(double from, double to, const char* option, const char* from_option) {
     if (!std::isfinite(to) || !(to > from))
         throw UsageError(std::string(option) + ": must be a power of ten above " + from_option + ", got " +
-                         num(to, 17));
+                         exact(to));
     const double n = std::log10(to / from);
     const double r = std::round(n);
     if (std::abs(n - r) > 1e-9 || r > 8)
         throw UsageError(std::string(option) + ": must be a power of ten at most 8 decades above " + from_option +
-                         ", got " + num(to, 17));
+                         ", got " + exact(to));
     return static_cast<int32_t>(r) + 1;
 }
 
@@ -62,7 +62,7 @@ MAPIN base_record(const PointOptions& p, const ModelOptions& m, const Derived& d
     for (auto [v, name] : {std::pair{m.c0, "--c0"}, {m.vd, "--vd"}, {m.hlsu, "--hlsu"}})
         if (!std::isfinite(v)) throw UsageError(std::string(name) + ": must be a finite number");
     if (m.ihls == 1 && !(m.hlsu >= 0.0 && m.hlsu <= 1.0))
-        throw UsageError("--hlsu: must lie in [0, 1], got " + num(m.hlsu, 17));
+        throw UsageError("--hlsu: must lie in [0, 1], got " + exact(m.hlsu));
     MAPIN r{};
     r.RHOL = p.liquid_density;
     r.VISL = p.liquid_viscosity;

@@ -43,12 +43,19 @@ namespace {
 
 void positive(double v, const char* option, const char* what) {
     if (!std::isfinite(v) || !(v > 0.0))
-        throw UsageError(std::string(option) + ": must be a positive " + what + ", got " + num(v, 17));
+        throw UsageError(std::string(option) + ": must be a positive " + what + ", got " + exact(v));
 }
 
 void nonnegative(double v, const char* option, const char* what) {
     if (!std::isfinite(v) || !(v >= 0.0))
-        throw UsageError(std::string(option) + ": must be a " + what + " not below 0, got " + num(v, 17));
+        throw UsageError(std::string(option) + ": must be a " + what + " not below 0, got " + exact(v));
+}
+
+// A flux or velocity beyond the range of a double (a huge flow, or a flow
+// through a vanishing cross-section) would reach the correlations as inf.
+void finite_flow(double flux, double velocity, const char* option) {
+    if (!std::isfinite(flux) || !std::isfinite(velocity))
+        throw UsageError(std::string(option) + ": gives a mass flux or velocity beyond the range of a double");
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ Derived derive(const PointOptions& p) {
     positive(p.diameter, "--diameter", "diameter in m");
     nonnegative(p.roughness, "--roughness", "roughness in m");
     if (!std::isfinite(p.angle) || p.angle < -90.0 || p.angle > 90.0)
-        throw UsageError("--angle: must lie in [-90, 90] degrees, got " + num(p.angle, 17));
+        throw UsageError("--angle: must lie in [-90, 90] degrees, got " + exact(p.angle));
     positive(p.pressure, "--pressure", "pressure in Pa");
     positive(p.gas_density, "--gas-density", "density in kg/m3");
     positive(p.liquid_density, "--liquid-density", "density in kg/m3");
@@ -70,6 +77,8 @@ Derived derive(const PointOptions& p) {
 
     Derived d{};
     d.A = std::numbers::pi / 4.0 * p.diameter * p.diameter;
+    if (!std::isfinite(d.A) || !(d.A > 0.0))
+        throw UsageError("--diameter: the cross-section of " + exact(p.diameter) + " m is not a representable area");
     if (p.vsg) {
         nonnegative(*p.vsg, "--vsg", "velocity in m/s");
         d.VSG = *p.vsg;
@@ -90,9 +99,14 @@ Derived derive(const PointOptions& p) {
         d.GL = wl / d.A;
         d.VSL = d.GL / p.liquid_density;
     }
+    const char* gas_option = p.vsg ? "--vsg" : "--gas-mass-flow";
+    const char* liquid_option = p.vsl ? "--vsl" : "--liquid-mass-flow";
+    finite_flow(d.GG, d.VSG, gas_option);
+    finite_flow(d.GL, d.VSL, liquid_option);
     d.GM = d.GG + d.GL;
-    if (!(d.GM > 0.0))
-        throw UsageError(std::string(p.vsg ? "--vsg" : "--gas-mass-flow") + ": gas and liquid flow are both zero");
+    if (!(d.GM > 0.0)) throw UsageError(std::string(gas_option) + ": gas and liquid flow are both zero");
+    // Each flow alone is representable, their sum need not be.
+    finite_flow(d.GM, d.VSG + d.VSL, gas_option);
     d.WG = d.GG * d.A;
     d.WL = d.GL * d.A;
     d.XG = d.GG / d.GM;

@@ -333,7 +333,7 @@ HeatSpec spec_hctube() {
         check_geometry(a);
         check_props(a, {"RHOL", "CPL", "VISL", "KL", "RHOV", "CPV", "VISV"});
         if (!(std::abs(a["SINCL"]) <= 1.0))
-            throw UsageError("SINCL: the sine of the inclination must lie in [-1, 1], got " + num(a["SINCL"], 17));
+            throw UsageError("SINCL: the sine of the inclination must lie in [-1, 1], got " + exact(a["SINCL"]));
     };
     return h;
 }
