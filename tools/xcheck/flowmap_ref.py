@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reference model of the slug-flow map (CALCMAPRESULTS, CALCPOINTRESULTS).
 
-A plain transcription of the method, standard library only, written to be
+A plain reference model of the method, standard library only, written to be
 read beside the method text rather than for speed:
 
 - MAPFF: Fanning friction factor, a blend of 16/Re and a turbulent factor;

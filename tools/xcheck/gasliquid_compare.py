@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Compares the library's gas-liquid models and shared routines (through the
-driver gasliquid_xcheck_driver) with the independent transcription
+driver gasliquid_xcheck_driver) with the independent reference model
 gasliquid_ref.py on random, physically valid cases (fixed seed) and on
 boundary cases, and reports the branches covered.
 
@@ -8,8 +8,8 @@ A case agrees when every output, including the untouched sentinels, matches
 within a relative 1e-8 (gradients against the largest gradient of the case);
 the report also counts the cases that agree to the last bit.
 A disagreeing case is excused only when it is rounding-sensitive: a decision
-of the transcription lies at rounding level (`ref.MARGIN`), or inputs moved by
-a few units in the last place change the transcription's own result beyond the
+of the reference model lies at rounding level (`ref.MARGIN`), or inputs moved by
+a few units in the last place change the reference model's own result beyond the
 tolerance. A value exactly on a threshold (an input placed there) is never
 excused. Where the unguarded equations divide by zero (degenerate inputs the
 callers never pass) the library must still return finite outputs.
@@ -67,7 +67,7 @@ def sentinels(names):
 # ------------------------------------------------------------ reference
 
 def run_ref(name, a, info):
-    """Transcription outputs of one case, as a dict in the driver's order."""
+    """Reference-model outputs of one case, as a dict in the driver's order."""
     names = OUTS[name]
     if name == "GFRIC":
         return {"FF": ref.GFRIC(*a)}
@@ -131,7 +131,7 @@ def diff_keys(name, ro, lo):
 
 
 def perturbed_unstable(name, a, ro, seed):
-    """True when moving the inputs by a few ulps changes the transcription's
+    """True when moving the inputs by a few ulps changes the reference model's
     own result beyond the tolerance (an ill-conditioned case)."""
     rng = random.Random(seed)
     for _ in range(8):
@@ -162,7 +162,7 @@ def check_case(job):
         res["lib"] = lo
         if flat and ro is not None:
             # equal residuals stop the secant: the answer is left open (the
-            # transcription keeps the last evaluation)
+            # reference model keeps the last evaluation)
             res["status"] = "open-reading" if finite else "open-nonfinite"
         elif kind == "guarded" or name in ("GLMOD", "FILMM"):
             # inputs the callers never pass, or a caller-facing result: the
@@ -375,7 +375,7 @@ def boundary_cases():
     for visl in (0.016, 0.008):
         c.append(("SLUG3", [0.0625, EPS, 0.0, 0.25, 0.25, 1024.0, RHOG, visl, VISG, SIGMA, 1.0]))
     # superficial velocities exactly on the three boundaries (computed with
-    # the transcription, which reproduces them to the last bit here) and just
+    # the reference model, which reproduces them to the last bit here) and just
     # beyond: on the boundary the flow is slug, beyond it film or dispersed
     area = ref.PI * D * D * 0.25
     vslst = ref.TRSTR(area, D, EPS, -5.0, 2.0, RHOL, RHOG, VISL, VISG, SIGMA, 1, {})
@@ -419,7 +419,7 @@ def run_driver(driver, cases):
 
 
 def coverage_of(name, r, lib_out):
-    """Branch labels reached by one case (from the transcription's trace and
+    """Branch labels reached by one case (from the reference model's trace and
     the library's pattern)."""
     info = r["info"]
     tags = set(info.get("tags", ()))

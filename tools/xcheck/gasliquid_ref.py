@@ -1,4 +1,4 @@
-"""Reference transcription of the gas-liquid models of the three-phase model and
+"""Reference model of the gas-liquid models of the three-phase model and
 of the small routines they share (friction factor, wetted-wall fraction,
 dispersed-bubble boundary, single-phase and homogeneous flow), written from the
 model's description alone, Python standard library only.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Compare the library's three-phase model with the reference transcription.
+"""Compare the library's three-phase model with the reference model.
 
 Calls the export GOW_MOD_mp_gow of the built library through ctypes and the
 reference entry of threephase_ref.py on the same random, physically valid

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reference model of the three-phase gas-oil-water calculation.
 
-An independent transcription, in plain Python (standard library only), of the
+An independent reference model, in plain Python (standard library only), of the
 entry GOW_MOD_mp_gow with its flow-pattern selection, the shared routines
 (friction factor, flat-interface wetted fraction, dispersed-bubble boundary,
 single-phase and homogeneous flow) and the three-phase models: stratified or

@@ -2,7 +2,7 @@
 """Compare the library's heat-transfer exports with the reference model.
 
 Loads the shared library with ctypes and calls h1tube, hbtube and hctube and
-the transcription of tubeheat_ref.py on the same points: hand-placed points
+the reference model of tubeheat_ref.py on the same points: hand-placed points
 for the rare branches and documented safeguards, then random physical points
 over every method, orientation, boundary condition and option value
 (including values outside the named ones). Every record is allocated longer

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reference model of the in-tube heat-transfer exports h1tube, hbtube, hctube.
 
-An independent transcription, standard library only, used by
+An independent reference model, standard library only, used by
 tubeheat_compare.py to cross-check the compiled library. Each export works on
 plain Python lists laid out like the C records (0-based: position p of a
 record is element p-1) and, like the library, writes only the positions it

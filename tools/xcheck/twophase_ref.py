@@ -1,6 +1,6 @@
 """Reference model of the two-phase pressure-gradient correlations.
 
-A plain transcription in standard-library Python, kept deliberately close to
+A plain reference model in standard-library Python, kept deliberately close to
 the written method so that it can be compared line by line with the library:
 pipes1, pipes2, pipes4, pipes6, pipes7, pipes8, pipes9, pipes10 and their
 sub-models (separated-flow friction, slip and no-slip models, the Duns and Ros
