@@ -395,7 +395,7 @@ module pipecorr
     end subroutine pipes10
 
     ! GOW_MOD_mp_gow: three-phase gas-oil-water model (g = 9.81 m/s2, angle in
-    ! degrees). Calls must not overlap in time.
+    ! degrees). Its state lives in the call: threads may call it at once.
     subroutine GOW_MOD_mp_gow(D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, &
         VISO, VISW, SIGGO, SIGGW, SIGOW, P, LAMO, HW, HWF, DPDX, DPF, DPG, DPA, IPAT, &
         IPATOW, VF, VC, HLF, SF, SI, DELTA, WWF, WWF0, WWFW, FE, FF, FI, HLS, LU, LF, &

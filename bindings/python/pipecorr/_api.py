@@ -107,10 +107,15 @@ def _as_int32(name, value):
 
 
 def _as_double(name, value):
+    # float() would also read text ("0.1"); an argument is a number or a mistake.
+    if isinstance(value, (str, bytes, bytearray)):
+        raise TypeError("%s must be a real number, not %r" % (name, value))
     try:
         return float(value)
     except (TypeError, ValueError):
         raise TypeError("%s must be a real number, not %r" % (name, value)) from None
+    except OverflowError:
+        raise ValueError("%s = %r is beyond the range of a double" % (name, value)) from None
 
 
 def _signature(params):
@@ -139,6 +144,12 @@ def _arrays_mode(arrays):
             raise
         return None
     return numpy
+
+
+def _grid_fits(nx, ny):
+    """Grid sizes the binding allocates arrays for; a larger grid is answered
+    by the library's size result instead of an allocation of any size."""
+    return 0 <= nx <= 10 ** 6 and 0 <= ny <= 10 ** 6 and nx * ny <= 5 * 10 ** 7
 
 
 def _vector(np, buf, n):
@@ -292,15 +303,21 @@ def _record(rec, value, length, kind, names):
                                    % (rec, key, ", ".join(sorted(names))))
                 pos = names[key]
             else:
-                pos = operator.index(key)
+                try:
+                    pos = operator.index(key)
+                except TypeError:
+                    raise TypeError("%s keys are field names or 1-based positions, not %r"
+                                    % (rec, key)) from None
+                if pos < 1:
+                    raise ValueError("%s positions start at 1, not %d" % (rec, pos))
             items.append((pos, v))
         n = max([length] + [p for p, _ in items])
         buf = (ctype * n)()
         for pos, v in items:
-            if pos < 1:
-                raise IndexError("%s positions start at 1" % rec)
             buf[pos - 1] = conv("%s(%d)" % (rec, pos), v)
         return buf
+    if isinstance(value, (str, bytes, bytearray)) or not hasattr(value, "__iter__"):
+        raise TypeError("%s must be a sequence or a mapping, not %s" % (rec, type(value).__name__))
     seq = list(value)
     buf = (ctype * max(length, len(seq)))()
     for i, v in enumerate(seq):
@@ -470,7 +487,7 @@ class Library:
         # MAPDIM, and a mismatch is answered with 10 and the true sizes.
         nx = (rec.NDECL - 1) * rec.NPDEC + 1
         ny = (rec.NDECG - 1) * rec.NPDEC + 1
-        if not (0 <= nx <= 10 ** 6 and 0 <= ny <= 10 ** 6 and nx * ny <= 5 * 10 ** 7):
+        if not _grid_fits(nx, ny):
             nx = ny = 0
         for _ in range(2):
             dim = MAPDIM(0, 0, 0, 0)
@@ -480,7 +497,7 @@ class Library:
             rc, _ = self._run(fn, [ctypes.byref(rec), ctypes.byref(ctypes.c_int32(nx)),
                                    ctypes.byref(ctypes.c_int32(ny)), ctypes.byref(dim),
                                    vsl, vsg, stab])
-            if rc == 10 and (dim.NX, dim.NY) != (nx, ny) and dim.NX >= 0 and dim.NY >= 0:
+            if rc == 10 and (dim.NX, dim.NY) != (nx, ny) and _grid_fits(dim.NX, dim.NY):
                 nx, ny = dim.NX, dim.NY
                 continue
             break
@@ -610,8 +627,8 @@ Library.GOW_MOD_mp_gow.__signature__ = inspect.Signature(
     + list(_GOW_SIG.parameters.values()))
 Library.GOW_MOD_mp_gow.__doc__ = (
     "GOW_MOD_mp_gow: three-phase gas-oil-water model (g = 9.81 m/s2, angle in degrees).\n\n"
-    "Keyword arguments (SI units):\n%s\n\nReturns GowResult. Calls must not overlap in "
-    "time with other calls of this model." % _arg_doc(GOW_ARGS, ("d", "i", "io", "din")))
+    "Keyword arguments (SI units):\n%s\n\nReturns GowResult. The model's state lives in "
+    "the call: calls from several threads may overlap." % _arg_doc(GOW_ARGS, ("d", "i", "io", "din")))
 
 _MAP_GRID_SIG = _signature(_map_params(("ISTL", "ISTG", "NDECL", "NDECG", "NPDEC")))
 _MAP_POINT_SIG = _signature(_map_params(("VSL", "VSG")))

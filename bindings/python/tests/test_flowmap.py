@@ -65,6 +65,17 @@ def test_invalid_record_raises(lib, need):
     assert info.value.code == 20
 
 
+def test_oversized_grid_is_refused_without_allocating_it(lib, need):
+    need("CALCMAPRESULTS")
+    # (5 - 1) * 2000 + 1 = 8001 values per axis, 64 million cells: beyond what
+    # the binding allocates, so the library's size result comes back as an
+    # error with the true sizes instead of a half-gigabyte retry.
+    with pytest.raises(pipecorr.PipecorrError) as info:
+        lib.CALCMAPRESULTS(**dict(GRID, ISTL=0, ISTG=0, NDECL=5, NDECG=5, NPDEC=2000))
+    assert info.value.code == 10
+    assert (info.value.outputs["NX"], info.value.outputs["NY"]) == (8001, 8001)
+
+
 def test_numpy_arrays_when_available(lib, need):
     need("CALCMAPRESULTS")
     np = pytest.importorskip("numpy")

@@ -76,3 +76,12 @@ def test_record_fields_are_checked(lib, need):
         lib.h1tube(HTOPT=[0, 0, 1, 2], HTGEO={"DIAM": 0.02}, HTFLO=[0.1], HTPRP=[1.0])
     with pytest.raises(TypeError, match="HTOPT"):
         lib.h1tube(HTOPT=[0.5], HTGEO=[1.0], HTFLO=[0.1], HTPRP=[1.0])
+    # A record is a sequence or a mapping; positions start at 1 and are integers.
+    with pytest.raises(TypeError, match="HTGEO must be a sequence or a mapping"):
+        lib.h1tube(HTOPT=[0, 0, 1, 2], HTGEO=0.02, HTFLO=[0.1], HTPRP=[1.0])
+    with pytest.raises(TypeError, match="HTFLO must be a sequence or a mapping"):
+        lib.h1tube(HTOPT=[0, 0, 1, 2], HTGEO=[1.0], HTFLO="0.1", HTPRP=[1.0])
+    with pytest.raises(ValueError, match="HTPRP positions start at 1, not 0"):
+        lib.h1tube(HTOPT=[0, 0, 1, 2], HTGEO=[1.0], HTFLO=[0.1], HTPRP={0: 1.0})
+    with pytest.raises(TypeError, match="HTPRP keys are field names or 1-based positions"):
+        lib.h1tube(HTOPT=[0, 0, 1, 2], HTGEO=[1.0], HTFLO=[0.1], HTPRP={1.5: 1.0})

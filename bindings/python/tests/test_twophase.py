@@ -224,6 +224,12 @@ def test_keyword_arguments_are_checked(lib, need):
         lib.pipes2(**dict(EQUAL, D="wide"))
     with pytest.raises(ValueError, match="IPRINT"):
         lib.pipes2(IPRINT=2 ** 31, **EQUAL)
+    # Text is not read as a number, and an integer beyond the double range is
+    # a bad value rather than an OverflowError.
+    with pytest.raises(TypeError, match="RHOG"):
+        lib.pipes2(**dict(EQUAL, RHOG="30"))
+    with pytest.raises(ValueError, match="GM"):
+        lib.pipes2(**dict(EQUAL, GM=10 ** 400))
 
 
 def test_results_are_immutable(lib, need):
