@@ -160,6 +160,51 @@ def _vector(np, buf, n):
     return a
 
 
+# ------------------------------------------------------- argument marshalling
+
+_BY_VALUE = {"flag": ctypes.c_int32, "i": ctypes.c_int32, "d": ctypes.c_double,
+             "unused": ctypes.c_double}
+
+
+def _argtypes(table):
+    """The ctypes argument types of an export's argument table."""
+    return [_BY_VALUE.get(kind)
+            or ctypes.POINTER(ctypes.c_int32 if kind in ("ierr", "oi") else ctypes.c_double)
+            for _, kind, _, _ in table]
+
+
+def _marshal(table, kw):
+    """The arguments of a call in the table's positions, and the storage behind
+    each by-reference one by name. Outputs start as a value no export stores,
+    so an output the call leaves reads as None; the status word starts at 0."""
+    args, refs = [], {}
+    for name, kind, _, _ in table:
+        if kind in ("flag", "i"):
+            args.append(_as_int32(name, kw[name]))
+        elif kind == "d":
+            args.append(_as_double(name, kw[name]))
+        elif kind == "unused":
+            args.append(0.0)
+        else:
+            if kind in ("io", "din"):
+                ref = ctypes.c_double(_as_double(name, kw[name]))
+            elif kind == "ierr":
+                ref = ctypes.c_int32(0)
+            elif kind == "oi":
+                ref = ctypes.c_int32(_INT_SENTINEL)
+            else:
+                ref = ctypes.c_double(math.nan)
+            refs[name] = ref
+            args.append(ctypes.byref(ref))
+    return args, refs
+
+
+def _stored(refs):
+    """The outputs by name after a call, None where the call left them."""
+    return {name: _stored_int(ref.value) if isinstance(ref, ctypes.c_int32)
+            else _stored_double(ref.value) for name, ref in refs.items()}
+
+
 # ------------------------------------------------------------------ records
 
 class MAPIN(ctypes.Structure):
@@ -376,41 +421,11 @@ class Library:
     # Two-phase correlations ------------------------------------------------
     def _two_phase(self, export, kw):
         _, table = TWO_PHASE[export]
-        types = []
-        for _, kind, _, _ in table:
-            types.append({"flag": ctypes.c_int32, "i": ctypes.c_int32, "d": ctypes.c_double,
-                          "unused": ctypes.c_double}.get(kind)
-                         or ctypes.POINTER(ctypes.c_int32 if kind in ("ierr", "oi")
-                                           else ctypes.c_double))
-        fn = self._fn(export, types)
-        args, refs = [], {}
-        ierr = ctypes.c_int32(0)
-        for name, kind, _, _ in table:
-            if kind == "flag":
-                args.append(_as_int32(name, kw[name]))
-            elif kind == "ierr":
-                args.append(ctypes.byref(ierr))
-            elif kind == "i":
-                args.append(_as_int32(name, kw[name]))
-            elif kind == "d":
-                args.append(_as_double(name, kw[name]))
-            elif kind == "unused":
-                args.append(0.0)
-            elif kind == "io":
-                refs[name] = ctypes.c_double(_as_double(name, kw[name]))
-                args.append(ctypes.byref(refs[name]))
-            elif kind == "oi":
-                refs[name] = ctypes.c_int32(_INT_SENTINEL)
-                args.append(ctypes.byref(refs[name]))
-            else:
-                refs[name] = ctypes.c_double(math.nan)
-                args.append(ctypes.byref(refs[name]))
+        fn = self._fn(export, _argtypes(table))
+        args, refs = _marshal(table, kw)
+        ierr = refs.pop("IERR")
         _, lines = self._run(fn, args)
-        outputs = {}
-        for name, ref in refs.items():
-            v = _stored_int(ref.value) if isinstance(ref, ctypes.c_int32) \
-                else _stored_double(ref.value)
-            outputs[name] = v
+        outputs = _stored(refs)
         if ierr.value != 0:
             routine, meaning = IERR_MEANINGS.get(ierr.value, (None, "unknown status"))
             raise PipecorrError(export, ierr.value, meaning, routine, lines,
@@ -420,36 +435,13 @@ class Library:
 
     # Three-phase model -----------------------------------------------------
     def GOW_MOD_mp_gow(self, **kw):
-        types = []
-        for _, kind, _, _ in GOW_ARGS:
-            types.append({"d": ctypes.c_double, "i": ctypes.c_int32}.get(kind)
-                         or ctypes.POINTER(ctypes.c_int32 if kind == "oi" else ctypes.c_double))
-        fn = self._fn("GOW_MOD_mp_gow", types)
+        fn = self._fn("GOW_MOD_mp_gow", _argtypes(GOW_ARGS))
         bound = _GOW_SIG.bind(**kw)
         bound.apply_defaults()
-        kw = bound.arguments
-        args, refs = [], {}
-        for name, kind, _, _ in GOW_ARGS:
-            if kind == "d":
-                args.append(_as_double(name, kw[name]))
-            elif kind == "i":
-                args.append(_as_int32(name, kw[name]))
-            elif kind in ("io", "din"):
-                refs[name] = ctypes.c_double(_as_double(name, kw[name]))
-                args.append(ctypes.byref(refs[name]))
-            elif kind == "oi":
-                refs[name] = ctypes.c_int32(_INT_SENTINEL)
-                args.append(ctypes.byref(refs[name]))
-            else:
-                refs[name] = ctypes.c_double(math.nan)
-                args.append(ctypes.byref(refs[name]))
+        args, refs = _marshal(GOW_ARGS, bound.arguments)
+        del refs["OPT"]  # read only
         self._run(fn, args)
-        out = {}
-        for name, kind, _, _ in GOW_ARGS:
-            if kind in ("od", "io"):
-                out[name] = _stored_double(refs[name].value)
-            elif kind == "oi":
-                out[name] = _stored_int(refs[name].value)
+        out = _stored(refs)
         # A valid call always leaves an oil-water pattern; 0 (with NaN
         # gradients) is the library's signal for input outside the model.
         if out["IPATOW"] == 0:
