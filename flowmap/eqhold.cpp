@@ -7,20 +7,54 @@
 
 namespace pipecorr {
 
+namespace {
+
+// Wall and interface frictions and the force balance of one model, with the
+// factors that depend on the model alone formed once: the density-diameter
+// products and the viscosity of the three Reynolds numbers, the gravity
+// term and the shear factor 2/D.
+class TwoFluid {
+public:
+    explicit TwoFluid(const MapModel& m) noexcept
+        : m_(m),
+          rhoLD_(m.RHOL * m.D),
+          rhoGD_(m.RHOG * m.D),
+          rhoiD_(std::max(m.RHOL, m.RHOG) * m.D),
+          visi_(std::max(m.VISL, m.VISG)),
+          rhomin_(std::min(m.RHOL, m.RHOG)),
+          grav_((m.RHOG - m.RHOL) * MAP_GRAV * m.SINT),
+          shear_(2.0 / m.D) {}
+
+    MapFrictions frictions(double UL, double UG) const noexcept {
+        const double ReL = rhoLD_ * std::fabs(UL) / m_.VISL;
+        const double ReG = rhoGD_ * std::fabs(UG) / m_.VISG;
+        // Interface: the denser phase's density over the larger viscosity.
+        const double Rei = rhoiD_ * std::fabs(UG - UL) / visi_;
+        return {MAPFF(ReL, m_.EPSD, m_.IFRIC), MAPFF(ReG, m_.EPSD, m_.IFRIC),
+                MAPFF(Rei, m_.EPSD, m_.IFRIC)};
+    }
+
+    double balance(double HSUM, double UL, double UG) const noexcept {
+        const MapFrictions f = frictions(UL, UG);
+        const double dU = UG - UL;
+        return grav_ + shear_ * (f.fG * m_.RHOG * std::fabs(UG) * UG -
+                                 f.fL * m_.RHOL * std::fabs(UL) * UL +
+                                 HSUM * f.fi * rhomin_ * std::fabs(dU) * dU);
+    }
+
+private:
+    const MapModel& m_;
+    double rhoLD_, rhoGD_, rhoiD_, visi_, rhomin_, grav_, shear_;
+};
+
+}  // namespace
+
 MapFrictions map_frictions(const MapModel& m, double UL, double UG) noexcept {
-    const double ReL = m.RHOL * m.D * std::fabs(UL) / m.VISL;
-    const double ReG = m.RHOG * m.D * std::fabs(UG) / m.VISG;
-    // Interface: the denser phase's density over the larger viscosity.
-    const double Rei = std::max(m.RHOL, m.RHOG) * m.D * std::fabs(UG - UL) / std::max(m.VISL, m.VISG);
-    return {MAPFF(ReL, m.EPSD, m.IFRIC), MAPFF(ReG, m.EPSD, m.IFRIC), MAPFF(Rei, m.EPSD, m.IFRIC)};
+    return TwoFluid(m).frictions(UL, UG);
 }
 
 double force_balance(const MapModel& m, double HSUM, double UL, double UG) noexcept {
-    const MapFrictions f = map_frictions(m, UL, UG);
-    const double dU = UG - UL;
-    return (m.RHOG - m.RHOL) * MAP_GRAV * m.SINT +
-           (2.0 / m.D) * (f.fG * m.RHOG * std::fabs(UG) * UG - f.fL * m.RHOL * std::fabs(UL) * UL +
-                          HSUM * f.fi * std::min(m.RHOL, m.RHOG) * std::fabs(dU) * dU);
+    return TwoFluid(m).balance(HSUM, UL, UG);
 }
 
 double front_velocity(const MapModel& m, double HF, double HLS, double VM, double CIN) noexcept {
@@ -76,6 +110,7 @@ struct Solve {
     const MapModel& m;
     int MODE;
     double VM, VSL, VSG, HLS;
+    TwoFluid tf{m};
     double Hf = 0.1;
     double CF = 0.0;  // front velocity of the current film-holdup estimate
     double H = 0.0, HG = 0.0, UL = 0.0, UG = 0.0, C = 0.0;
@@ -109,7 +144,7 @@ struct Solve {
         UL = ul;
         UG = ug;
         C = c;
-        return force_balance(m, h + hg, ul, ug);
+        return tf.balance(h + hg, ul, ug);
     }
 };
 
