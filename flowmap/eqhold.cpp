@@ -9,33 +9,39 @@ namespace pipecorr {
 
 namespace {
 
-// Wall and interface frictions and the force balance of one model, with the
-// factors that depend on the model alone formed once: the density-diameter
-// products and the viscosity of the three Reynolds numbers, the gravity
-// term and the shear factor 2/D.
+// Wall and interface friction factors from the density-diameter products and
+// the viscosity of the three Reynolds numbers.
+struct FrictionFactors {
+    double rhoLD, rhoGD, rhoiD, visi;
+
+    explicit FrictionFactors(const MapModel& m) noexcept
+        : rhoLD(m.RHOL * m.D),
+          rhoGD(m.RHOG * m.D),
+          // Interface: the denser phase's density over the larger viscosity.
+          rhoiD(std::max(m.RHOL, m.RHOG) * m.D),
+          visi(std::max(m.VISL, m.VISG)) {}
+
+    MapFrictions at(const MapModel& m, double UL, double UG) const noexcept {
+        const double ReL = rhoLD * std::fabs(UL) / m.VISL;
+        const double ReG = rhoGD * std::fabs(UG) / m.VISG;
+        const double Rei = rhoiD * std::fabs(UG - UL) / visi;
+        return {MAPFF(ReL, m.EPSD, m.IFRIC), MAPFF(ReG, m.EPSD, m.IFRIC), MAPFF(Rei, m.EPSD, m.IFRIC)};
+    }
+};
+
+// The force balance of one model, with its friction factors, gravity term and
+// shear factor 2/D formed once.
 class TwoFluid {
 public:
     explicit TwoFluid(const MapModel& m) noexcept
         : m_(m),
-          rhoLD_(m.RHOL * m.D),
-          rhoGD_(m.RHOG * m.D),
-          rhoiD_(std::max(m.RHOL, m.RHOG) * m.D),
-          visi_(std::max(m.VISL, m.VISG)),
+          ff_(m),
           rhomin_(std::min(m.RHOL, m.RHOG)),
           grav_((m.RHOG - m.RHOL) * MAP_GRAV * m.SINT),
           shear_(2.0 / m.D) {}
 
-    MapFrictions frictions(double UL, double UG) const noexcept {
-        const double ReL = rhoLD_ * std::fabs(UL) / m_.VISL;
-        const double ReG = rhoGD_ * std::fabs(UG) / m_.VISG;
-        // Interface: the denser phase's density over the larger viscosity.
-        const double Rei = rhoiD_ * std::fabs(UG - UL) / visi_;
-        return {MAPFF(ReL, m_.EPSD, m_.IFRIC), MAPFF(ReG, m_.EPSD, m_.IFRIC),
-                MAPFF(Rei, m_.EPSD, m_.IFRIC)};
-    }
-
     double balance(double HSUM, double UL, double UG) const noexcept {
-        const MapFrictions f = frictions(UL, UG);
+        const MapFrictions f = ff_.at(m_, UL, UG);
         const double dU = UG - UL;
         return grav_ + shear_ * (f.fG * m_.RHOG * std::fabs(UG) * UG -
                                  f.fL * m_.RHOL * std::fabs(UL) * UL +
@@ -44,13 +50,14 @@ public:
 
 private:
     const MapModel& m_;
-    double rhoLD_, rhoGD_, rhoiD_, visi_, rhomin_, grav_, shear_;
+    FrictionFactors ff_;
+    double rhomin_, grav_, shear_;
 };
 
 }  // namespace
 
 MapFrictions map_frictions(const MapModel& m, double UL, double UG) noexcept {
-    return TwoFluid(m).frictions(UL, UG);
+    return FrictionFactors(m).at(m, UL, UG);
 }
 
 double force_balance(const MapModel& m, double HSUM, double UL, double UG) noexcept {
