@@ -18,6 +18,9 @@ void SLUGT3(GowState& st, double D, double EPS, double ANG, double VSG, double V
     const double A = st.AREA;
     const double VM = u.VM, VT = u.VT, VSL = u.VSL;
     const double sin_t = sind(ANG);
+    // Slug-front strengths of the oil and the water part of the slug body.
+    const double BSO = u.CH * std::sqrt(SIGGO * GOW_G * std::fabs(RHOO - RHOG));
+    const double BSW = u.CH * std::sqrt(SIGGW * GOW_G * std::fabs(RHOW - RHOG));
     HLS = u.HS0;
     LS = u.LS;
     LF = u.LF0;
@@ -154,8 +157,8 @@ void SLUGT3(GowState& st, double D, double EPS, double ANG, double VSG, double V
         double TSWB = 0.25 * D * (-GP * VSW * (1.0 - HLF) / VSL + (VT - VFW) * (VBW - VFW) * RHOW * HWF) / LS +
                       0.5 * VBW * VBW * RHOW * FSW;
         if (ReSW <= 5000.0) TSWB *= std::sqrt(ReSW / 5000.0);
-        HSO = std::fmax(0.24, (9.0 * HSO + 1.0 / (1.0 + TSO / (u.CH * std::sqrt(SIGGO * GOW_G * std::fabs(RHOO - RHOG))))) / 10.0);
-        HSW = std::fmax(0.24, (9.0 * HSW + 1.0 / (1.0 + TSWB / (u.CH * std::sqrt(SIGGW * GOW_G * std::fabs(RHOW - RHOG))))) / 10.0);
+        HSO = std::fmax(0.24, (9.0 * HSO + 1.0 / (1.0 + TSO / BSO)) / 10.0);
+        HSW = std::fmax(0.24, (9.0 * HSW + 1.0 / (1.0 + TSWB / BSW)) / 10.0);
         if (ReSO < 1000.0) HSO = std::fmax(0.6, HSO);
         if (ReSW < 1000.0) HSW = std::fmax(0.6, HSW);
 
