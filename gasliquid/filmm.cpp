@@ -31,6 +31,9 @@ struct Film {
     double& WWF0;
     double& FF;
     double HLC = 0.0, RHOC = 0.0, SC = 0.0, fC = 0.0;
+    // Constant over the scan and the secant.
+    FilmWetting wetting{D, ANG, RHOL, RHOG};
+    double GVF = D > 0.127 ? 0.0 : strat_gas_factor(VSG, VSGR, IOPT);
 
     // Momentum-balance residual at the film velocity VF (Pa/m); stores the
     // film geometry, the pattern and the friction factors as it goes.
@@ -45,7 +48,7 @@ struct Film {
         RHOC = (RHOL * HLC + (1.0 - HLF - HLC) * RHOG) / (1.0 - HLF);
 
         WWF0 = WETFR(HLF);
-        WWF = film_wetted_fraction(D, ANG, RHOL, RHOG, HLF, VF, VC, WWF0);
+        WWF = wetting(HLF, VF, VC, WWF0);
         const bool annular = WWF > 0.9;
         PAT = annular ? PAT_ANN : PAT_STR;
         IPAT = annular ? IPAT_ANN : IPAT_STR;
@@ -62,12 +65,13 @@ struct Film {
         const double ReF = std::fabs(RHOL * VF * DF / VISL);
         const double ReC = std::fabs(RHOG * VC * DC / VISG);
         FF = GFRIC(ReF, EPS);
-        fC = GFRIC(ReC, EPS);
-        const double fCD = GFRIC(ReC, DELTA / D);
+        const GfricRe gC(ReC);
+        fC = gC(EPS);
+        const double fCD = gC(DELTA / D);
         FF = std::min(10.0, FF);
 
-        const double fIS = interfacial_strat(D, RHOL, RHOG, VISL, SIGMA, VF, ReC, fC, fCD, DELTA,
-                                             VSG, VSGR, IOPT, EPSI);
+        const double fIS =
+            interfacial_strat(D, RHOL, RHOG, VISL, SIGMA, VF, gC, fC, fCD, DELTA, GVF, IOPT, EPSI);
         const double fIA = interfacial_ann(D, RHOL, RHOG, VISG, SIGMA, VC, VF, DELTA, FI, fCD);
         FI = interfacial_blend(fIA, fIS, SF / DELTA, fC, 1.0);
 

@@ -70,6 +70,7 @@ bool slug_unit(const GowState& S, double D, double EPS, double ANG, double VSL, 
     const double VSGR = 5.0 * std::sqrt(1.2 / RHOG);
     const double B = slug_front_strength(ANG, RHOL, RHOG, SIGMA);
     const double fM = GFRIC(ReM, EPS);
+    const FilmWetting wetting(D, ANG, RHOL, RHOG);
 
     double HL = 0.0, HLF = 0.0, VC = 0.0, LU = 0.0, RLS = 0.0;
     double SW = 0.0, SC = 0.0, fC = 0.0;
@@ -124,7 +125,7 @@ bool slug_unit(const GowState& S, double D, double EPS, double ANG, double VSL, 
 
         const double WWF0 = WETFR(HLF);
         o.WWF0 = WWF0;
-        const double WWF = film_wetted_fraction(D, ANG, RHOL, RHOG, HLF, VF, VC, WWF0);
+        const double WWF = wetting(HLF, VF, VC, WWF0);
         o.WWF = WWF;
 
         // Film-zone cross-section: wetted and gas-wall perimeters, chord
@@ -142,12 +143,14 @@ bool slug_unit(const GowState& S, double D, double EPS, double ANG, double VSL, 
         const double ReF = std::fabs(RHOL * VF * DF / VISL);
         const double ReC = std::fabs(RHOG * VC * DC / VISG);
         FF = (9.0 * FF + GFRIC(ReF, EPS)) / 10.0;
-        fC = GFRIC(ReC, EPS);
-        const double fCD = GFRIC(ReC, DELTA / D);
+        const GfricRe gC(ReC);
+        fC = gC(EPS);
+        const double fCD = gC(DELTA / D);
 
         const double VSGF = (1.0 - HLF) * VC;
-        const double fIS = interfacial_strat(D, RHOL, RHOG, VISL, SIGMA, VF, ReC, fC, fCD, DELTA,
-                                             VSGF, VSGR, IOPT, EPSI);
+        const double GVF = D > 0.127 ? 0.0 : strat_gas_factor(VSGF, VSGR, IOPT);
+        const double fIS =
+            interfacial_strat(D, RHOL, RHOG, VISL, SIGMA, VF, gC, fC, fCD, DELTA, GVF, IOPT, EPSI);
         const double fIA = interfacial_ann(D, RHOL, RHOG, VISG, SIGMA, VC, VF, DELTA, FI, fCD);
         const double FInew = interfacial_blend(fIA, fIS, SW / DELTA, fC, 1.0);
         FI = (9.0 * FI + FInew) / 10.0;

@@ -18,16 +18,17 @@ constexpr int kTrannPasses = 1000;
 struct FilmZone {
     double AF, AC, HLC, WWF, SF, SC, SI, DELTA, RHOC;
     double fF, fC, fCD, ReC;
+    GfricRe gC;
 };
 
-FilmZone film_zone(const GowState& S, double D, double ANG, double RHOL, double RHOG,
-                   double HLF, double HLC, double VF, double VC) noexcept {
+FilmZone film_zone(const GowState& S, const FilmWetting& wetting, double D, double RHOL,
+                   double RHOG, double HLF, double HLC, double VF, double VC) noexcept {
     FilmZone z{};
     z.HLC = HLC;
     z.AF = HLF * S.AREA;
     z.AC = (1.0 - HLF) * S.AREA;
     const double WWF0 = WETFR(HLF);
-    z.WWF = film_wetted_fraction(D, ANG, RHOL, RHOG, HLF, VF, VC, WWF0);
+    z.WWF = wetting(HLF, VF, VC, WWF0);
     z.SF = z.WWF * GOW_PI * D;
     z.SC = (1.0 - z.WWF) * GOW_PI * D;
     const double ACD = (GOW_PI * z.WWF - std::sin(GOW_2PI * z.WWF) / 2.0) * D * D / 4.0;
@@ -43,8 +44,9 @@ void film_friction(FilmZone& z, double D, double EPS, double RHOL, double RHOG, 
     const double ReF = std::fabs(RHOL * VF * 4.0 * z.AF / (z.SF + z.SI) / VISL);
     z.ReC = std::fabs(RHOG * VC * 4.0 * z.AC / (z.SC + z.SI) / VISG);
     z.fF = GFRIC(ReF, EPS);
-    z.fC = GFRIC(z.ReC, EPS);
-    z.fCD = GFRIC(z.ReC, z.DELTA / D);
+    z.gC = GfricRe(z.ReC);
+    z.fC = z.gC(EPS);
+    z.fCD = z.gC(z.DELTA / D);
 }
 
 // Slug-front shear of the slug body at the boundary, with the gas pocket at
@@ -64,6 +66,12 @@ double TRSTR(const GowState& S, double D, double EPS, double ANG, double VSG, do
     const double VSGR = 5.0 * std::sqrt(1.2 / RHOG);
     const double B = slug_front_strength(ANG, RHOL, RHOG, SIGMA);
     const double sinA = sind(ANG);
+    // Parts of the closures that the fixed gas rate leaves constant.
+    const FilmWetting wetting(D, ANG, RHOL, RHOG);
+    const Entrainment ent(D, RHOL, RHOG, VISL, VISG, SIGMA);
+    const Entrainment::Gas ent_gas = ent.gas(VSG);
+    const double drift = slug_drift(D, ANG, RHOL, RHOG);
+    const double GVF = D > 0.127 ? 0.0 : strat_gas_factor(VSG, VSGR, IOPT);
 
     double VSL = 0.5;
     double VM = VSG + 0.5;
@@ -81,9 +89,9 @@ double TRSTR(const GowState& S, double D, double EPS, double ANG, double VSG, do
         // Past the dispersed-bubble boundary there is no slug flow to bound.
         if (VSL > VSLDB) return VSLDB;
 
-        const double x = entrainment_group(D, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA);
+        const double x = ent.group(ent_gas, ent.liquid(VSL));
         FE = (9.0 * FE + std::min(0.9, x / (1.0 + x))) / 10.0;
-        const double VT = translational_velocity(VM, ReM, D, ANG, RHOL, RHOG);
+        const double VT = translational_velocity(VM, ReM, drift);
 
         double Hn = ((VSG + FE * VSL) * (HLS * (VT - VM) + VSL) - VT * FE * VSL) / (VSG * VT);
         if (Hn <= 0.0) Hn = std::fabs(Hn);
@@ -91,12 +99,12 @@ double TRSTR(const GowState& S, double D, double EPS, double ANG, double VSG, do
         HLF = (9.0 * HLF + Hn) / 10.0;
 
         const double HLC = std::max(0.0, FE * VSL * (1.0 - HLF) / (VM - (1.0 - FE) * VSL));
-        FilmZone z = film_zone(S, D, ANG, RHOL, RHOG, HLF, HLC, VF, VC);
+        FilmZone z = film_zone(S, wetting, D, RHOL, RHOG, HLF, HLC, VF, VC);
         VC = (VSG + FE * VSL) / (1.0 - HLF);
         film_friction(z, D, EPS, RHOL, RHOG, VISL, VISG, VF, VC);
 
-        const double fIS = interfacial_strat(D, RHOL, RHOG, VISL, SIGMA, VF, z.ReC, z.fC, z.fCD,
-                                             z.DELTA, VSG, VSGR, IOPT, EPSI);
+        const double fIS = interfacial_strat(D, RHOL, RHOG, VISL, SIGMA, VF, z.gC, z.fC, z.fCD,
+                                             z.DELTA, GVF, IOPT, EPSI);
         const double fIA = interfacial_ann(D, RHOL, RHOG, VISG, SIGMA, VC, VF, z.DELTA, FI, z.fCD);
         FI = (9.0 * FI + interfacial_blend(fIA, fIS, z.SF / z.DELTA, z.fC, 1.0)) / 10.0;
 
@@ -134,6 +142,11 @@ double TRANN(const GowState& S, double D, double EPS, double ANG, double VSL, do
     const double sinA = sind(ANG);
     // The gas in the film zone never moves slower than this.
     const double VCmin = 19.0 * VSL / 6.0;
+    // Parts of the closures that the fixed liquid rate leaves constant.
+    const FilmWetting wetting(D, ANG, RHOL, RHOG);
+    const Entrainment ent(D, RHOL, RHOG, VISL, VISG, SIGMA);
+    const double ent_liquid = ent.liquid(VSL);
+    const double drift = slug_drift(D, ANG, RHOL, RHOG);
 
     double VSG = 10.0;
     double VM = VSL + 10.0;
@@ -147,21 +160,22 @@ double TRANN(const GowState& S, double D, double EPS, double ANG, double VSL, do
     double VSGS = VSG;
 
     for (int k = 1; k <= kTrannPasses; ++k) {
-        const double x = entrainment_group(D, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA);
+        const double x = ent.group(ent.gas(VSG), ent_liquid);
         const double FE = x / (1.0 + x);
-        const double VT = translational_velocity(VM, ReM, D, ANG, RHOL, RHOG);
+        const double VT = translational_velocity(VM, ReM, drift);
 
         double HLF = ((VSG + FE * VSL) * (HLS * (VT - VM) + VSL) - VT * FE * VSL) / (VSG * VT);
         if (HLF <= 0.0) HLF = std::fabs(HLF);
         if (HLF >= 1.0) HLF = 1.0 / HLF;
 
         const double HLC = std::max(0.0, FE * VSL * (1.0 - HLF) / (VM - (1.0 - FE) * VSL));
-        FilmZone z = film_zone(S, D, ANG, RHOL, RHOG, HLF, HLC, VF, VC);
+        FilmZone z = film_zone(S, wetting, D, RHOL, RHOG, HLF, HLC, VF, VC);
         VF = (9.0 * VF + (1.0 - FE) * VSL / HLF) / 10.0;
         film_friction(z, D, EPS, RHOL, RHOG, VISL, VISG, VF, VC);
 
-        const double fIS = interfacial_strat(D, RHOL, RHOG, VISL, SIGMA, VF, z.ReC, z.fC, z.fCD,
-                                             z.DELTA, VSG, VSGR, IOPT, EPSI);
+        const double GVF = D > 0.127 ? 0.0 : strat_gas_factor(VSG, VSGR, IOPT);
+        const double fIS = interfacial_strat(D, RHOL, RHOG, VISL, SIGMA, VF, z.gC, z.fC, z.fCD,
+                                             z.DELTA, GVF, IOPT, EPSI);
         const double fIA = interfacial_ann(D, RHOL, RHOG, VISG, SIGMA, VC, VF, z.DELTA, FI, z.fCD);
         FI = (9.0 * FI + interfacial_blend(fIA, fIS, z.SF / z.DELTA, z.fC, 0.7)) / 10.0;
 

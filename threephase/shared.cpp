@@ -28,22 +28,29 @@ int32_t truncate_opt(double OPT) noexcept {
     return static_cast<int32_t>(OPT);
 }
 
-double GFRIC(double RE, double EPS) noexcept {
-    const double FL = RE < 1200.0 ? 16.0 / RE : 0.0;
-    double FT = 0.0;
+GfricRe::GfricRe(double RE) noexcept : RE_(RE), FL_(RE < 1200.0 ? 16.0 / RE : 0.0) {
     if (RE > 800.0) {
-        // Churchill's equation; the 16th and 12th powers by repeated squaring.
-        const double a = 2.457 * std::log(1.0 / (std::pow(7.0 / RE, 0.9) + 0.27 * EPS));
-        const double A = pow4(pow4(a));
-        const double B = pow4(pow4(37530.0 / RE));
-        const double s4 = pow4(8.0 / RE);
-        const double m = 1.0 / std::sqrt(A + B);
-        FT = 2.0 * std::pow(s4 * s4 * s4 + m * m * m, 1.0 / 12.0);
+        p_ = std::pow(7.0 / RE, 0.9);
+        B_ = pow4(pow4(37530.0 / RE));
+        s4_ = pow4(8.0 / RE);
     }
-    if (RE < 800.0) return FL;
-    if (RE > 1200.0) return FT;
-    return ((1200.0 - RE) * FL + (RE - 800.0) * FT) / 400.0;
 }
+
+double GfricRe::operator()(double EPS) const noexcept {
+    double FT = 0.0;
+    if (RE_ > 800.0) {
+        // Churchill's equation; the 16th and 12th powers by repeated squaring.
+        const double a = 2.457 * std::log(1.0 / (p_ + 0.27 * EPS));
+        const double A = pow4(pow4(a));
+        const double m = 1.0 / std::sqrt(A + B_);
+        FT = 2.0 * std::pow(s4_ * s4_ * s4_ + m * m * m, 1.0 / 12.0);
+    }
+    if (RE_ < 800.0) return FL_;
+    if (RE_ > 1200.0) return FT;
+    return ((1200.0 - RE_) * FL_ + (RE_ - 800.0) * FT) / 400.0;
+}
+
+double GFRIC(double RE, double EPS) noexcept { return GfricRe(RE)(EPS); }
 
 double WETFR(double HLAY) noexcept {
     const double a = std::fabs(HLAY);

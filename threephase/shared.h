@@ -86,6 +86,18 @@ struct GowState {
 // linear in Re between. RE is non-negative (callers pass |Re|).
 double GFRIC(double RE, double EPS) noexcept;
 
+// GFRIC at one Reynolds number for several roughnesses: the parts that depend
+// on RE alone are formed once. GfricRe(RE)(EPS) == GFRIC(RE, EPS), bit for bit.
+class GfricRe {
+public:
+    GfricRe() noexcept : GfricRe(0.0) {}
+    explicit GfricRe(double RE) noexcept;
+    double operator()(double EPS) const noexcept;
+
+private:
+    double RE_, FL_, p_ = 0.0, B_ = 0.0, s4_ = 0.0;
+};
+
 // Fraction of the wall wetted by a layer of holdup HLAY under a flat
 // interface (Biberg's explicit approximation of the wetted angle over pi).
 double WETFR(double HLAY) noexcept;

@@ -50,7 +50,8 @@ void SlugFilm::friction(double VFO, double VFW, double VC) {
     const double ReFO = std::fabs(VFO * RHOO * (4.0 * AFO / (SI + SO + SOW)) / VISO);
     ReG = std::fabs(RHOG * VC * (4.0 * AG / (SI + SG)) / VISG);
     const double ReFW = std::fabs(VFW * RHOW * (4.0 * AFW / (SWE + SOW)) / VISW);
-    FG = GFRIC(ReG, EPS);
+    gG = GfricRe(ReG);
+    FG = gG(EPS);
     FO = std::fmin(5.0, GFRIC(ReFO, EPS));
     FW = GFRIC(ReFW, EPS);
     TAUW = 0.5 * FW * RHOW * VFW * std::fabs(VFW);
@@ -69,7 +70,7 @@ void SlugFilm::interfacial(const SlugUnit& u, double VC, double HLF, double VF, 
     const double EPSI = Nw > 0.005 ? 170.0 * SIGGO * std::pow(Nw, 0.3) / (RHOG * VF2)
                                    : 34.0 * SIGGO / (RHOG * VF2);
     EW = std::fmin(0.25 * DELTA, EPSI);
-    const double FI1 = GFRIC(ReG, EW / D);
+    const double FI1 = gG(EW / D);
     const double FIB = (FG * (1.0 + FA) * 0.127 / D + FI1) / (0.127 / D + 1.0);
     FI = (9.0 * FI + std::fmin(0.1, std::fmax(FG, FIB))) / 10.0;
 }

@@ -32,6 +32,7 @@ struct SlugFilm {
     double SF = 0, SG = 0, SW = 0, SO = 0, SWE = 0, SI = 0, SOW = 0;
     // friction of the pass
     double ReG = 0, FG = 0, FO = 0, FW = 0, TAUW = 0, TAUO = 0, TG = 0;
+    GfricRe gG = GfricRe();  // friction factor of the gas at ReG, for the wall and the waves
 
     // Areas, flat-interface wetted fractions, perimeters and film thickness.
     void geometry(double A, double HFO, double HFW, double HF, double HLF, double HWF, double& WWF,

@@ -102,7 +102,8 @@ void STRAT3(GowState& st, double D, double EPS, double ANG, double VSG, double V
 
         const double DG = 4.0 * (1.0 - Y) * A / (SG + SI);
         const double ReG = std::fabs(VC * RHOG * DG / VISG);
-        const double FG = GFRIC(ReG, EPS);
+        const GfricRe gG(ReG);
+        const double FG = gG(EPS);
         const double DO = 4.0 * HO * A / (SO + SOW + SI);
         const double ReO = std::fabs(VO * RHOO * DO / VISO);
         FO = std::fmin(10.0, GFRIC(ReO, EPS));
@@ -121,7 +122,7 @@ void STRAT3(GowState& st, double D, double EPS, double ANG, double VSG, double V
                       : FG * (1.0 + 21.0 * std::pow(std::fabs(DELTA / D), 0.72) * FIV);
         const double EPSI = 34.0 * SIGMA / (RHOG * VF * VF);
         const double EW = std::fmin(0.25 * DELTA, EPSI);
-        const double FI1 = GFRIC(ReG, EW / D);
+        const double FI1 = gG(EW / D);
         const double FIB = (FI0 * 0.127 / D + FI1) / FIW;
         FI = (9.0 * FI + std::fmin(0.1, std::fmax(FG, FIB))) / 10.0;
         const double TI = 0.5 * SI * FI * (VC - VO) * std::fabs(VC - VO) * RHOG;
