@@ -44,8 +44,9 @@
  *    required.
  *
  * THREADS: 1 evaluates on the caller's thread; n > 1 splits the elements over
- * n threads started for the call (the caller's thread among them, at most
- * one thread per 64 elements); 0 means one thread per hardware thread
+ * n threads started for the call (the caller's thread among them; at most
+ * one thread per element and 1024 in all), which take blocks of up to 64
+ * elements in turn; 0 means one thread per hardware thread
  * (pipecorr_hardware_threads()). Elements are independent, so the results are
  * identical for every thread count. A thread that cannot be started leaves its
  * share to the others. The call allocates nothing per element and, on one
