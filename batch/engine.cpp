@@ -107,8 +107,12 @@ void run_range(const Plan& p, int64_t begin, int64_t end) noexcept {
     void* a[kMaxArgs];
     for (int32_t k = 0; k < nargs; ++k) {
         if (!p.base[k]) {
+            const PIPECORR_ARG& arg = p.ex->args[k];
             std::memset(spare[k], 0, sizeof spare[k]);
-            a[k] = spare[k];
+            // An input record that may be absent reaches the export as null.
+            a[k] = arg.role == PIPECORR_ROLE_IN && arg.passing == PIPECORR_BY_REFERENCE
+                       ? nullptr
+                       : spare[k];
         }
     }
     for (int64_t i = begin; i < end; ++i) {

@@ -88,6 +88,11 @@ constexpr PIPECORR_ARG record(const char* n, int32_t type, int32_t role, int32_t
     a.nfields = static_cast<int32_t>(N);
     return a;
 }
+// An input record the scalar export also accepts as a null pointer.
+constexpr PIPECORR_ARG nullable(PIPECORR_ARG a) {
+    a.required = 0;
+    return a;
+}
 constexpr PIPECORR_ARG size_in(const char* n, const char* m) {
     return make(n, "-", m, PIPECORR_TYPE_INT32, PIPECORR_BY_REFERENCE, PIPECORR_ROLE_SIZE);
 }
@@ -195,6 +200,47 @@ constexpr PIPECORR_CODE kCondStatus[] = {
     {"SETTLED", "heat flux and wall temperature settled", 0, 0},
     {"TW", "wall temperature still changed by more than 0.1 K", 1, 0},
     {"QF", "heat flux still changed by more than 1 %", 2, 0},
+};
+
+constexpr PIPECORR_CODE kPointStatus[] = {
+    {"NULL", "a null record pointer, or (pipecorr_point_gradient) an unknown CORR", -1, 0},
+    {"OK", "the inputs were derived", PIPECORR_POINT_OK, 0},
+    {"BAD_D", "D not positive and finite", PIPECORR_POINT_BAD_D, 0},
+    {"BAD_ROUGH", "ROUGH negative or not finite", PIPECORR_POINT_BAD_ROUGH, 0},
+    {"BAD_ANGLE", "ANGLE outside [-90, 90] or not finite", PIPECORR_POINT_BAD_ANGLE, 0},
+    {"BAD_P", "P not positive and finite", PIPECORR_POINT_BAD_P, 0},
+    {"BAD_RHOG", "RHOG not positive and finite", PIPECORR_POINT_BAD_RHOG, 0},
+    {"BAD_RHOL", "RHOL not positive and finite", PIPECORR_POINT_BAD_RHOL, 0},
+    {"RHOL_NOT_ABOVE", "RHOL does not exceed RHOG", PIPECORR_POINT_RHOL_NOT_ABOVE, 0},
+    {"BAD_VISG", "VISG not positive and finite", PIPECORR_POINT_BAD_VISG, 0},
+    {"BAD_VISL", "VISL not positive and finite", PIPECORR_POINT_BAD_VISL, 0},
+    {"BAD_SIGMA", "SIGMA not positive and finite", PIPECORR_POINT_BAD_SIGMA, 0},
+    {"BAD_GRAV", "GRAV not positive and finite", PIPECORR_POINT_BAD_GRAV, 0},
+    {"BAD_AREA", "pi D^2 / 4 underflows or overflows", PIPECORR_POINT_BAD_AREA, 0},
+    {"BAD_GKIND", "GKIND neither 0 nor 1", PIPECORR_POINT_BAD_GKIND, 0},
+    {"BAD_LKIND", "LKIND neither 0 nor 1", PIPECORR_POINT_BAD_LKIND, 0},
+    {"BAD_GFLOW", "GFLOW negative or not finite", PIPECORR_POINT_BAD_GFLOW, 0},
+    {"BAD_LFLOW", "LFLOW negative or not finite", PIPECORR_POINT_BAD_LFLOW, 0},
+    {"GAS_OVERFLOW", "the gas mass flux or velocity overflows", PIPECORR_POINT_GAS_OVERFLOW, 0},
+    {"LIQ_OVERFLOW", "the liquid mass flux or velocity overflows", PIPECORR_POINT_LIQ_OVERFLOW,
+     0},
+    {"NO_FLOW", "gas and liquid flow both zero", PIPECORR_POINT_NO_FLOW, 0},
+    {"SUM_OVERFLOW", "the total mass flux or mixture velocity overflows",
+     PIPECORR_POINT_SUM_OVERFLOW, 0},
+};
+constexpr PIPECORR_CODE kCorrCodes[] = {
+    {"pipes1", "slip correlation", PIPECORR_CORR_PIPES1, 0},
+    {"pipes2", "separated-flow correlation", PIPECORR_CORR_PIPES2, 0},
+    {"pipes4", "no-slip correlation", PIPECORR_CORR_PIPES4, 0},
+    {"pipes6", "Duns and Ros", PIPECORR_CORR_PIPES6, 0},
+    {"pipes7", "Hagedorn and Brown", PIPECORR_CORR_PIPES7, 0},
+    {"pipes8", "Orkiszewski", PIPECORR_CORR_PIPES8, 0},
+    {"pipes9", "Aziz, Govier and Fogarasi", PIPECORR_CORR_PIPES9, 0},
+    {"pipes10", "mechanistic", PIPECORR_CORR_PIPES10, 0},
+};
+constexpr PIPECORR_CODE kFlowKinds[] = {
+    {"MASS", "mass flow, kg/s", PIPECORR_FLOW_MASS, 0},
+    {"VELOCITY", "superficial velocity, m/s", PIPECORR_FLOW_VELOCITY, 0},
 };
 
 // ---- record fields ------------------------------------------------------------
@@ -328,6 +374,80 @@ constexpr PIPECORR_FIELD kHtstaFields[] = {
     field("INCONV", "-", "convergence status", I_, HTSTA_INCONV),
     field("S2", "-", "hbtube IMIX, hctube IVST", I_, 1),
 };
+
+#define PIPECORR_AT(T, m) offsetof(T, m)
+constexpr PIPECORR_FIELD kPointFields[] = {
+    field("D", "m", "inside diameter, > 0", D_, PIPECORR_AT(PIPECORR_POINT, D)),
+    field("ROUGH", "m", "absolute wall roughness, >= 0", D_, PIPECORR_AT(PIPECORR_POINT, ROUGH)),
+    field("ANGLE", "degree", "inclination above horizontal in [-90, 90]; upward flow positive",
+          D_, PIPECORR_AT(PIPECORR_POINT, ANGLE)),
+    field("P", "Pa", "pressure, > 0", D_, PIPECORR_AT(PIPECORR_POINT, P)),
+    field("RHOG", "kg/m3", "gas density, > 0", D_, PIPECORR_AT(PIPECORR_POINT, RHOG)),
+    field("RHOL", "kg/m3", "liquid density, > RHOG", D_, PIPECORR_AT(PIPECORR_POINT, RHOL)),
+    field("VISG", "Pa.s", "gas viscosity, > 0", D_, PIPECORR_AT(PIPECORR_POINT, VISG)),
+    field("VISL", "Pa.s", "liquid viscosity, > 0", D_, PIPECORR_AT(PIPECORR_POINT, VISL)),
+    field("SIGMA", "N/m", "gas-liquid surface tension, > 0", D_,
+          PIPECORR_AT(PIPECORR_POINT, SIGMA)),
+    field("GRAV", "m/s2", "gravitational acceleration, > 0", D_,
+          PIPECORR_AT(PIPECORR_POINT, GRAV)),
+    field("GFLOW", "-", "gas flow, >= 0: kg/s or m/s as GKIND says", D_,
+          PIPECORR_AT(PIPECORR_POINT, GFLOW)),
+    field("LFLOW", "-", "liquid flow, >= 0: kg/s or m/s as LKIND says", D_,
+          PIPECORR_AT(PIPECORR_POINT, LFLOW)),
+    field("GKIND", "-", "PIPECORR_FLOW_MASS (0) or PIPECORR_FLOW_VELOCITY (1)", I_,
+          PIPECORR_AT(PIPECORR_POINT, GKIND)),
+    field("LKIND", "-", "PIPECORR_FLOW_MASS (0) or PIPECORR_FLOW_VELOCITY (1)", I_,
+          PIPECORR_AT(PIPECORR_POINT, LKIND)),
+};
+constexpr PIPECORR_FIELD kDerivedFields[] = {
+    field("A", "m2", "pipe cross-section, pi D^2 / 4", D_, PIPECORR_AT(PIPECORR_DERIVED, A)),
+    field("GG", "kg/(m2.s)", "gas mass flux", D_, PIPECORR_AT(PIPECORR_DERIVED, GG)),
+    field("GL", "kg/(m2.s)", "liquid mass flux", D_, PIPECORR_AT(PIPECORR_DERIVED, GL)),
+    field("GM", "kg/(m2.s)", "total mass flux GG + GL", D_, PIPECORR_AT(PIPECORR_DERIVED, GM)),
+    field("XG", "-", "gas mass fraction GG / GM", D_, PIPECORR_AT(PIPECORR_DERIVED, XG)),
+    field("XL", "-", "liquid mass fraction GL / GM", D_, PIPECORR_AT(PIPECORR_DERIVED, XL)),
+    field("VSG", "m/s", "gas superficial velocity GG / RHOG", D_,
+          PIPECORR_AT(PIPECORR_DERIVED, VSG)),
+    field("VSL", "m/s", "liquid superficial velocity GL / RHOL", D_,
+          PIPECORR_AT(PIPECORR_DERIVED, VSL)),
+    field("VM", "m/s", "mixture velocity VSG + VSL", D_, PIPECORR_AT(PIPECORR_DERIVED, VM)),
+    field("RHONS", "kg/m3", "no-slip density", D_, PIPECORR_AT(PIPECORR_DERIVED, RHONS)),
+    field("SINT", "-", "sine of the inclination", D_, PIPECORR_AT(PIPECORR_DERIVED, SINT)),
+    field("EPS", "-", "relative roughness ROUGH / D", D_, PIPECORR_AT(PIPECORR_DERIVED, EPS)),
+    field("WG", "kg/s", "gas mass flow GG A", D_, PIPECORR_AT(PIPECORR_DERIVED, WG)),
+    field("WL", "kg/s", "liquid mass flow GL A", D_, PIPECORR_AT(PIPECORR_DERIVED, WL)),
+};
+constexpr PIPECORR_FIELD kSettingsFields[] = {
+    field("RHOREF", "kg/m3", "reference density of pipes1 and pipes2; NaN: the gas density", D_,
+          PIPECORR_AT(PIPECORR_SETTINGS, RHOREF)),
+    field("EPSMIN", "-", "lower bound of the relative roughness", D_,
+          PIPECORR_AT(PIPECORR_SETTINGS, EPSMIN), PIPECORR_DEFAULT_EPSMIN),
+    field("ICHOKE", "-", "choke mode of pipes6, pipes8, pipes9 (1: choking is an error)", I_,
+          PIPECORR_AT(PIPECORR_SETTINGS, ICHOKE), 1.0),
+    field("METHOD", "-", "METHOD of pipes4", I_, PIPECORR_AT(PIPECORR_SETTINGS, METHOD), 0.0),
+    field("IHCORR", "-", "holdup correction of the Beggs and Brill correlation", I_,
+          PIPECORR_AT(PIPECORR_SETTINGS, IHCORR), 0.0),
+    field("IPRINT", "-", "print flag passed to the correlation", I_,
+          PIPECORR_AT(PIPECORR_SETTINGS, IPRINT), 0.0),
+};
+constexpr PIPECORR_FIELD kGradientFields[] = {
+    field("VFRAC", "-", "gas void fraction", D_, PIPECORR_AT(PIPECORR_GRADIENT, VFRAC)),
+    field("PGF", "Pa/m", "frictional gradient", D_, PIPECORR_AT(PIPECORR_GRADIENT, PGF)),
+    field("PGH", "Pa/m", "hydrostatic gradient", D_, PIPECORR_AT(PIPECORR_GRADIENT, PGH)),
+    field("ACCF", "-", "acceleration factor: 1 where the correlation has none and succeeded", D_,
+          PIPECORR_AT(PIPECORR_GRADIENT, ACCF)),
+    field("RHOM", "kg/m3", "mixture density (pipes4)", D_, PIPECORR_AT(PIPECORR_GRADIENT, RHOM)),
+    field("GM", "kg/(m2.s)", "mass flux after the call", D_, PIPECORR_AT(PIPECORR_GRADIENT, GM)),
+    field("TOTAL", "Pa/m", "(PGF + PGH) / ACCF, NaN unless all three are known", D_,
+          PIPECORR_AT(PIPECORR_GRADIENT, TOTAL)),
+    field("IERR", "-", "the correlation's status, 0 or a negative code", I_,
+          PIPECORR_AT(PIPECORR_GRADIENT, IERR)),
+    field("REG", "-", "flow-regime number when HASREG is 1", I_,
+          PIPECORR_AT(PIPECORR_GRADIENT, REG)),
+    field("HASREG", "-", "1 when the correlation stored a regime", I_,
+          PIPECORR_AT(PIPECORR_GRADIENT, HASREG)),
+};
+#undef PIPECORR_AT
 
 // ---- argument lists -------------------------------------------------------------
 
@@ -505,6 +625,26 @@ constexpr auto kHcArgs = PIPECORR_HEAT_ARGS(
     "HTSTA[HTSTA_INCONV]: 0 settled, 2 heat flux still changing, 1 wall temperature");
 #undef PIPECORR_HEAT_ARGS
 
+constexpr auto kDeriveArgs = args(
+    record("PT", PIPECORR_TYPE_POINT, PIPECORR_ROLE_IN, 1, "the point", kPointFields),
+    record("OUT", PIPECORR_TYPE_DERIVED, PIPECORR_ROLE_OUT, 1,
+           "the derived inputs, written only on success", kDerivedFields),
+    status("the function result: PIPECORR_POINT_OK or a PIPECORR_POINT_* code"));
+
+constexpr PIPECORR_ARG corr_arg() {
+    PIPECORR_ARG a = i("CORR", "PIPECORR_CORR_* number of the correlation");
+    a.codes = kCorrCodes;
+    a.ncodes = static_cast<int32_t>(std::size(kCorrCodes));
+    return a;
+}
+constexpr auto kGradientArgs = args(
+    corr_arg(), record("PT", PIPECORR_TYPE_POINT, PIPECORR_ROLE_IN, 1, "the point", kPointFields),
+    nullable(record("S", PIPECORR_TYPE_SETTINGS, PIPECORR_ROLE_IN, 1, "settings; null: the defaults",
+                    kSettingsFields)),
+    record("OUT", PIPECORR_TYPE_GRADIENT, PIPECORR_ROLE_OUT, 1, "the correlation's outputs",
+           kGradientFields),
+    status("the function result: that of pipecorr_derive_point, or -1 for an unknown CORR"));
+
 // ---- typed calls ------------------------------------------------------------------
 
 template <class T>
@@ -514,6 +654,10 @@ constexpr int32_t type_code() {
     else if constexpr (std::is_same_v<U, double>) return PIPECORR_TYPE_DOUBLE;
     else if constexpr (std::is_same_v<U, MAPIN>) return PIPECORR_TYPE_MAPIN;
     else if constexpr (std::is_same_v<U, MAPDIM>) return PIPECORR_TYPE_MAPDIM;
+    else if constexpr (std::is_same_v<U, PIPECORR_POINT>) return PIPECORR_TYPE_POINT;
+    else if constexpr (std::is_same_v<U, PIPECORR_DERIVED>) return PIPECORR_TYPE_DERIVED;
+    else if constexpr (std::is_same_v<U, PIPECORR_SETTINGS>) return PIPECORR_TYPE_SETTINGS;
+    else if constexpr (std::is_same_v<U, PIPECORR_GRADIENT>) return PIPECORR_TYPE_GRADIENT;
     else return -1;
 }
 
@@ -553,6 +697,16 @@ constexpr bool matches(R (*)(A...), const std::array<PIPECORR_ARG, N>& t) {
     }
     for (std::size_t k = sizeof...(A); k < N; ++k)
         if (t[k].position != 0 || t[k].role != PIPECORR_ROLE_STATUS) return false;
+    return true;
+}
+
+// Outputs the caller may leave out are written to kMaxOutBytes of spare
+// storage; inputs that may be absent are read from it.
+template <std::size_t N>
+constexpr bool fits_spare(const std::array<PIPECORR_ARG, N>& t) {
+    for (const PIPECORR_ARG& a : t)
+        if (!a.required && a.items * item_bytes(a.type) > static_cast<std::size_t>(kMaxOutBytes))
+            return false;
     return true;
 }
 
@@ -609,7 +763,8 @@ constexpr Entry entry(const char* name, const char* batch_name, const char* fami
 
 #define PIPECORR_CHECKED(fn, table)                                                   \
     static_assert(matches(&::fn, table), #fn ": table and prototype disagree");       \
-    static_assert(table.size() <= kMaxArgs, #fn ": argument list longer than kMaxArgs")
+    static_assert(table.size() <= kMaxArgs, #fn ": argument list longer than kMaxArgs"); \
+    static_assert(fits_spare(table), #fn ": an optional argument exceeds kMaxOutBytes")
 PIPECORR_CHECKED(pipes1, kPipes2Args);
 PIPECORR_CHECKED(pipes2, kPipes2Args);
 PIPECORR_CHECKED(pipes4, kPipes4Args);
@@ -624,6 +779,8 @@ PIPECORR_CHECKED(CALCPOINTRESULTS, kPointArgs);
 PIPECORR_CHECKED(h1tube, kH1Args);
 PIPECORR_CHECKED(hbtube, kH1Args);
 PIPECORR_CHECKED(hctube, kHcArgs);
+PIPECORR_CHECKED(pipecorr_derive_point, kDeriveArgs);
+PIPECORR_CHECKED(pipecorr_point_gradient, kGradientArgs);
 #undef PIPECORR_CHECKED
 
 constexpr const char* kTwo = "twophase";
@@ -669,6 +826,13 @@ constexpr Entry kEntries[] = {
     entry<&::hctube>("hctube", "pipecorr_hctube_batch", "tubeheat",
                      "condensation tube-side coefficient at one quality", kHcArgs, kCondStatus,
                      PIPECORR_STATUS_HTSTA, "HTSTA"),
+    entry<&::pipecorr_derive_point>("pipecorr_derive_point", "pipecorr_derive_point_batch", "point",
+                                    "the correlation inputs at an operating point", kDeriveArgs,
+                                    kPointStatus, PIPECORR_STATUS_RESULT),
+    entry<&::pipecorr_point_gradient>(
+        "pipecorr_point_gradient", "pipecorr_point_gradient_batch", "point",
+        "one two-phase correlation at an operating point", kGradientArgs, kPointStatus,
+        PIPECORR_STATUS_RESULT),
 };
 
 constexpr int32_t kCount = static_cast<int32_t>(std::size(kEntries));
@@ -685,16 +849,6 @@ constexpr auto kPublic = [] {
 int32_t export_count() noexcept { return kCount; }
 const PIPECORR_EXPORT& export_at(int32_t index) noexcept { return kPublic[index]; }
 const ExportImpl& impl_at(int32_t index) noexcept { return kEntries[index].impl; }
-
-std::size_t item_bytes(int32_t type) noexcept {
-    switch (type) {
-        case PIPECORR_TYPE_INT32: return sizeof(int32_t);
-        case PIPECORR_TYPE_DOUBLE: return sizeof(double);
-        case PIPECORR_TYPE_MAPIN: return sizeof(MAPIN);
-        case PIPECORR_TYPE_MAPDIM: return sizeof(MAPDIM);
-        default: return 0;
-    }
-}
 
 }  // namespace pipecorr::batch
 

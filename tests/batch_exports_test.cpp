@@ -305,6 +305,94 @@ TEST(BatchEqualsScalar, MapPointsForEveryThreadCount) {
     }
 }
 
+// ---- operating point ------------------------------------------------------------
+
+// Points of the two-phase property domain as engineering-terms records, mass
+// and velocity flows mixed; a few unusable ones among them.
+std::vector<PIPECORR_POINT> operating_points(std::mt19937_64& rng, int count) {
+    std::vector<PIPECORR_POINT> v;
+    for (int k = 0; k < count; ++k) {
+        const TwoPhasePoint t = random_twophase(rng);
+        PIPECORR_POINT p{};
+        p.D = t.D;
+        p.ROUGH = t.EPS * t.D;
+        p.ANGLE = std::asin(t.SINT) * 180.0 / M_PI;
+        p.P = t.P;
+        p.RHOG = t.RHOG;
+        p.RHOL = t.RHOL;
+        p.VISG = t.VISG;
+        p.VISL = t.VISL;
+        p.SIGMA = t.SIGMA;
+        p.GRAV = t.GRAV;
+        p.GKIND = k % 2 ? PIPECORR_FLOW_MASS : PIPECORR_FLOW_VELOCITY;
+        p.LKIND = k % 3 ? PIPECORR_FLOW_VELOCITY : PIPECORR_FLOW_MASS;
+        const double A = M_PI / 4 * t.D * t.D;
+        p.GFLOW = p.GKIND == PIPECORR_FLOW_MASS ? t.GG() * A : t.VSG;
+        p.LFLOW = p.LKIND == PIPECORR_FLOW_MASS ? t.GL() * A : t.VSL;
+        v.push_back(p);
+    }
+    v[2].RHOL = v[2].RHOG;  // PIPECORR_POINT_RHOL_NOT_ABOVE
+    v[9].GKIND = 7;         // PIPECORR_POINT_BAD_GKIND
+    return v;
+}
+
+TEST(BatchEqualsScalar, DerivedPointInputsForEveryThreadCount) {
+    std::mt19937_64 rng(12);
+    const auto pts = operating_points(rng, 200);
+    const auto n = static_cast<int64_t>(pts.size());
+    for (int32_t threads : kThreads) {
+        BatchColumns c("pipecorr_derive_point", n);
+        PIPECORR_DERIVED marker;
+        std::memset(&marker, 0x5a, sizeof marker);
+        for (int64_t i = 0; i < n; ++i) c.at<PIPECORR_POINT>("PT", i) = pts[i];
+        c.fill<PIPECORR_DERIVED>("OUT", marker);
+        ASSERT_EQ(c.run(threads), PIPECORR_BATCH_OK);
+        for (int64_t i = 0; i < n; ++i) {
+            PIPECORR_DERIVED d = marker;
+            const int32_t rc = pipecorr_derive_point(&pts[i], &d);
+            ASSERT_EQ(c.at<int32_t>("STATUS", i), rc) << i;
+            ASSERT_TRUE(same_bits(c.at<PIPECORR_DERIVED>("OUT", i), d)) << i;
+        }
+        EXPECT_EQ(c.at<int32_t>("STATUS", 2), PIPECORR_POINT_RHOL_NOT_ABOVE);
+        EXPECT_EQ(c.at<int32_t>("STATUS", 9), PIPECORR_POINT_BAD_GKIND);
+    }
+}
+
+// Every correlation over the points, with the default settings (S absent)
+// and with settings of their own broadcast to every element.
+TEST(BatchEqualsScalar, GradientAtOperatingPointsWithAndWithoutSettings) {
+    std::mt19937_64 rng(13);
+    const auto pts = operating_points(rng, 120);
+    const auto n = static_cast<int64_t>(pts.size());
+    PIPECORR_SETTINGS own;
+    pipecorr_default_settings(&own);
+    own.ICHOKE = 0;
+    own.METHOD = 5;
+    own.RHOREF = 1.2;
+    const PIPECORR_SETTINGS* settings[] = {nullptr, &own};
+    for (int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10}) {
+        for (const PIPECORR_SETTINGS* s : settings) {
+            BatchColumns c("pipecorr_point_gradient", n);
+            c.fill<int32_t>("CORR", corr);
+            c.set_stride("CORR", 0);
+            for (int64_t i = 0; i < n; ++i) c.at<PIPECORR_POINT>("PT", i) = pts[i];
+            if (s) {
+                c.at<PIPECORR_SETTINGS>("S", 0) = *s;
+                c.set_stride("S", 0);
+            } else {
+                c.omit("S");
+            }
+            ASSERT_EQ(c.run(0), PIPECORR_BATCH_OK);
+            for (int64_t i = 0; i < n; ++i) {
+                PIPECORR_GRADIENT g{};
+                const int32_t rc = pipecorr_point_gradient(corr, &pts[i], s, &g);
+                ASSERT_EQ(c.at<int32_t>("STATUS", i), rc) << corr << " " << i;
+                ASSERT_TRUE(same_bits(c.at<PIPECORR_GRADIENT>("OUT", i), g)) << corr << " " << i;
+            }
+        }
+    }
+}
+
 // ---- broadcasting ----------------------------------------------------------------
 
 // One point broadcast (stride 0) in every input but the gas velocity, which

@@ -20,6 +20,10 @@ inline std::size_t batch_item_bytes(int32_t type) {
         case PIPECORR_TYPE_DOUBLE: return 8;
         case PIPECORR_TYPE_MAPIN: return sizeof(MAPIN);
         case PIPECORR_TYPE_MAPDIM: return sizeof(MAPDIM);
+        case PIPECORR_TYPE_POINT: return sizeof(PIPECORR_POINT);
+        case PIPECORR_TYPE_DERIVED: return sizeof(PIPECORR_DERIVED);
+        case PIPECORR_TYPE_SETTINGS: return sizeof(PIPECORR_SETTINGS);
+        case PIPECORR_TYPE_GRADIENT: return sizeof(PIPECORR_GRADIENT);
         default: return 0;
     }
 }

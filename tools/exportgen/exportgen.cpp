@@ -31,6 +31,8 @@ const char* c_type(int32_t type) {
         case PIPECORR_TYPE_MAPDIM: return "MAPDIM";
         case PIPECORR_TYPE_POINT: return "PIPECORR_POINT";
         case PIPECORR_TYPE_DERIVED: return "PIPECORR_DERIVED";
+        case PIPECORR_TYPE_SETTINGS: return "PIPECORR_SETTINGS";
+        case PIPECORR_TYPE_GRADIENT: return "PIPECORR_GRADIENT";
         default: return "void";
     }
 }
@@ -111,6 +113,8 @@ const char* f_type(int32_t type) {
         case PIPECORR_TYPE_MAPDIM: return "type(mapdim_t)";
         case PIPECORR_TYPE_POINT: return "type(pipecorr_point_t)";
         case PIPECORR_TYPE_DERIVED: return "type(pipecorr_derived_t)";
+        case PIPECORR_TYPE_SETTINGS: return "type(pipecorr_settings_t)";
+        case PIPECORR_TYPE_GRADIENT: return "type(pipecorr_gradient_t)";
         default: return "";
     }
 }
