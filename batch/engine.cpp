@@ -110,9 +110,8 @@ void run_range(const Plan& p, int64_t begin, int64_t end) noexcept {
             const PIPECORR_ARG& arg = p.ex->args[k];
             std::memset(spare[k], 0, sizeof spare[k]);
             // An input record that may be absent reaches the export as null.
-            a[k] = arg.role == PIPECORR_ROLE_IN && arg.passing == PIPECORR_BY_REFERENCE
-                       ? nullptr
-                       : spare[k];
+            a[k] = arg.role == PIPECORR_ROLE_IN && arg.passing == PIPECORR_BY_REFERENCE ? nullptr
+                                                                                        : spare[k];
         }
     }
     for (int64_t i = begin; i < end; ++i) {
@@ -219,8 +218,7 @@ extern "C" PIPECORR_API const char* pipecorr_batch_message(int32_t code) {
 }
 
 extern "C" PIPECORR_API int32_t pipecorr_broadcast(int32_t EXPORT, const int64_t* LENGTHS,
-                                                   int64_t* N, int64_t* STRIDES,
-                                                   int32_t* BADARG) {
+                                                   int64_t* N, int64_t* STRIDES, int32_t* BADARG) {
     using namespace pipecorr::batch;
     if (BADARG) *BADARG = -1;
     if (EXPORT < 0 || EXPORT >= export_count()) return PIPECORR_BATCH_BAD_EXPORT;

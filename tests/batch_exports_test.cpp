@@ -63,10 +63,12 @@ BatchColumns twophase_columns(const char* name, const std::vector<TwoPhasePoint>
         const PIPECORR_ARG& a = c.ex().args[k];
         for (int64_t i = 0; i < n; ++i) {
             if (a.role == PIPECORR_ROLE_IN || a.role == PIPECORR_ROLE_INOUT) {
-                if (std::string_view(a.name) == "ICHOKE") c.at<int32_t>(a.name, i) = ichoke_of(i);
+                if (std::string_view(a.name) == "ICHOKE")
+                    c.at<int32_t>(a.name, i) = ichoke_of(i);
                 else if (std::string_view(a.name) == "METHOD")
                     c.at<int32_t>(a.name, i) = method_of(i);
-                else c.at<double>(a.name, i) = twophase_input(pts[i], a.name);
+                else
+                    c.at<double>(a.name, i) = twophase_input(pts[i], a.name);
             }
         }
     }
@@ -81,9 +83,9 @@ BatchColumns twophase_columns(const char* name, const std::vector<TwoPhasePoint>
         const void* ref;
         std::size_t size;
     };
-    const Out outs[] = {{"IERR", &r.IERR, 4}, {"REG", &r.REG, 4},     {"GM", &r.GM, 8},
+    const Out outs[] = {{"IERR", &r.IERR, 4},   {"REG", &r.REG, 4},   {"GM", &r.GM, 8},
                         {"VFRAC", &r.VFRAC, 8}, {"ACCF", &r.ACCF, 8}, {"PGF", &r.PGF, 8},
-                        {"PGH", &r.PGH, 8},   {"RHOM", &r.RHOM, 8}};
+                        {"PGH", &r.PGH, 8},     {"RHOM", &r.RHOM, 8}};
     for (const Out& o : outs) {
         if (!c.has(o.name) || c.ex().args[c.arg(o.name)].role == PIPECORR_ROLE_IN ||
             c.ex().args[c.arg(o.name)].role == PIPECORR_ROLE_UNUSED)
@@ -120,7 +122,8 @@ TEST(BatchEqualsScalar, TwoPhaseOnThePropertyPointsForEveryThreadCount) {
 // next element, whatever the caller left in the status array.
 TEST(BatchEqualsScalar, StatusStartsAtZeroForEveryElement) {
     std::mt19937_64 rng(3);
-    std::vector<TwoPhasePoint> pts{random_twophase(rng), random_twophase(rng), random_twophase(rng)};
+    std::vector<TwoPhasePoint> pts{random_twophase(rng), random_twophase(rng),
+                                   random_twophase(rng)};
     pts[0].VSG = -1.0;
     BatchColumns c = twophase_columns("pipes6", pts);
     c.fill<int32_t>("IERR", -77);
@@ -135,9 +138,9 @@ TEST(BatchEqualsScalar, StatusStartsAtZeroForEveryElement) {
 
 double gow_input(const GowInput& in, std::string_view n) {
     const std::pair<const char*, double> v[] = {
-        {"D", in.D},       {"EPS", in.EPS},     {"ANG", in.ANG},     {"VSG", in.VSG},
-        {"VSO", in.VSO},   {"VSW", in.VSW},     {"RHOG", in.RHOG},   {"RHOO", in.RHOO},
-        {"RHOW", in.RHOW}, {"VISG", in.VISG},   {"VISO", in.VISO},   {"VISW", in.VISW},
+        {"D", in.D},         {"EPS", in.EPS},     {"ANG", in.ANG},     {"VSG", in.VSG},
+        {"VSO", in.VSO},     {"VSW", in.VSW},     {"RHOG", in.RHOG},   {"RHOO", in.RHOO},
+        {"RHOW", in.RHOW},   {"VISG", in.VISG},   {"VISO", in.VISO},   {"VISW", in.VISW},
         {"SIGGO", in.SIGGO}, {"SIGGW", in.SIGGW}, {"SIGOW", in.SIGOW}, {"P", in.P},
         {"VISEM", in.VISEM}, {"OPT", in.OPT}};
     for (const auto& [name, value] : v)
@@ -157,8 +160,10 @@ TEST(BatchEqualsScalar, ThreePhaseOnThePropertyPointsForEveryThreadCount) {
             const PIPECORR_ARG& a = c.ex().args[k];
             if (a.role != PIPECORR_ROLE_IN && a.role != PIPECORR_ROLE_INOUT) continue;
             for (int64_t i = 0; i < n; ++i) {
-                if (std::string_view(a.name) == "IVISC") c.at<int32_t>(a.name, i) = pts[i].IVISC;
-                else c.at<double>(a.name, i) = gow_input(pts[i], a.name);
+                if (std::string_view(a.name) == "IVISC")
+                    c.at<int32_t>(a.name, i) = pts[i].IVISC;
+                else
+                    c.at<double>(a.name, i) = gow_input(pts[i], a.name);
             }
         }
         c.fill_outputs(kFill, kFillInt);
@@ -167,12 +172,12 @@ TEST(BatchEqualsScalar, ThreePhaseOnThePropertyPointsForEveryThreadCount) {
             const GowResult r = call_gow(pts[i], kFill);
             // Outputs in the record's order, doubles and the three integers.
             const std::pair<const char*, const void*> outs[] = {
-                {"LAMO", &r.LAMO}, {"HW", &r.HW},       {"HWF", &r.HWF},     {"DPDX", &r.DPDX},
-                {"DPF", &r.DPF},   {"DPG", &r.DPG},     {"DPA", &r.DPA},     {"VF", &r.VF},
-                {"VC", &r.VC},     {"HLF", &r.HLF},     {"SF", &r.SF},       {"SI", &r.SI},
-                {"DELTA", &r.DELTA}, {"WWF", &r.WWF},   {"WWF0", &r.WWF0},   {"WWFW", &r.WWFW},
-                {"FE", &r.FE},     {"FF", &r.FF},       {"FI", &r.FI},       {"HLS", &r.HLS},
-                {"LU", &r.LU},     {"LF", &r.LF},       {"FSLUG", &r.FSLUG}, {"RLS", &r.RLS},
+                {"LAMO", &r.LAMO},   {"HW", &r.HW},   {"HWF", &r.HWF},     {"DPDX", &r.DPDX},
+                {"DPF", &r.DPF},     {"DPG", &r.DPG}, {"DPA", &r.DPA},     {"VF", &r.VF},
+                {"VC", &r.VC},       {"HLF", &r.HLF}, {"SF", &r.SF},       {"SI", &r.SI},
+                {"DELTA", &r.DELTA}, {"WWF", &r.WWF}, {"WWF0", &r.WWF0},   {"WWFW", &r.WWFW},
+                {"FE", &r.FE},       {"FF", &r.FF},   {"FI", &r.FI},       {"HLS", &r.HLS},
+                {"LU", &r.LU},       {"LF", &r.LF},   {"FSLUG", &r.FSLUG}, {"RLS", &r.RLS},
                 {"VISEM", &r.VISEM}};
             for (const auto& [name, ref] : outs)
                 ASSERT_EQ(std::memcmp(&c.at<double>(name, i), ref, 8), 0)
@@ -192,8 +197,8 @@ TEST(BatchEqualsScalar, HeatTransferOnThePropertyPointsForEveryThreadCount) {
     struct Case {
         const char* name;
         HtRecords (*make)(std::mt19937_64&);
-        void (*fn)(const int32_t*, const double*, const double*, const double*, double*,
-                   double*, int32_t*);
+        void (*fn)(const int32_t*, const double*, const double*, const double*, double*, double*,
+                   int32_t*);
     };
     const Case cases[] = {{"h1tube", random_h1tube, &::h1tube},
                           {"hbtube", random_hbtube, &::hbtube},
@@ -257,9 +262,9 @@ TEST(BatchEqualsScalar, MapGridsOfDifferentSizesForEveryThreadCount) {
         for (int64_t i = 0; i < n; ++i) {
             std::vector<double> x(cap, kFill), y(cap, kFill), stab(cap, kFill);
             MAPDIM dim{-5, -5, -5, -5};
-            const int32_t rc = CALCMAPRESULTS(&recs[i], &c.at<int32_t>("NXC", i),
-                                              &c.at<int32_t>("NYC", i), &dim, x.data(), y.data(),
-                                              stab.data());
+            const int32_t rc =
+                CALCMAPRESULTS(&recs[i], &c.at<int32_t>("NXC", i), &c.at<int32_t>("NYC", i), &dim,
+                               x.data(), y.data(), stab.data());
             ASSERT_EQ(c.at<int32_t>("STATUS", i), rc) << i;
             ASSERT_TRUE(same_bits(c.at<MAPDIM>("MAPDIM", i), dim)) << i;
             ASSERT_EQ(std::memcmp(&c.at<double>("VSLGRD", i), x.data(), cap * 8), 0) << i;
@@ -404,8 +409,8 @@ TEST(BatchBroadcast, ScalarsAndOneArrayMix) {
     for (std::size_t i = 0; i < pts.size(); ++i) pts[i].VSG = 0.05 * double(i + 1);
     BatchColumns c = twophase_columns("pipes10", pts);
     // Inputs other than VSG and those formed from it are given once.
-    for (const char* name : {"D", "RHOG", "RHOL", "VISG", "VISL", "VSL", "SINT", "GRAV", "SIGMA",
-                             "EPS", "EPSMIN"})
+    for (const char* name :
+         {"D", "RHOG", "RHOL", "VISG", "VISL", "VSL", "SINT", "GRAV", "SIGMA", "EPS", "EPSMIN"})
         c.set_stride(name, 0);
     ASSERT_EQ(c.run(0), PIPECORR_BATCH_OK);
     for (int64_t i = 0; i < c.n(); ++i)
@@ -415,16 +420,15 @@ TEST(BatchBroadcast, ScalarsAndOneArrayMix) {
 TEST(BatchBroadcast, EmptyArraysDoNothing) {
     for (int32_t threads : kThreads) {
         int32_t bad = 7;
-        EXPECT_EQ(pipecorr_batch(pipecorr_export_index("pipes6"), 0, threads, nullptr, nullptr,
-                                 &bad),
-                  PIPECORR_BATCH_OK);
+        EXPECT_EQ(
+            pipecorr_batch(pipecorr_export_index("pipes6"), 0, threads, nullptr, nullptr, &bad),
+            PIPECORR_BATCH_OK);
         EXPECT_EQ(bad, -1);
         // The named form, every array absent (28 arguments, pointer and stride each).
 #define NONE nullptr, 0
-        EXPECT_EQ(pipecorr_pipes6_batch(0, threads, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
-                                        NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
-                                        NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
-                                        NONE, NONE, NONE),
+        EXPECT_EQ(pipecorr_pipes6_batch(0, threads, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
+                                        NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE,
+                                        NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE),
                   PIPECORR_BATCH_OK);
 #undef NONE
     }
@@ -525,8 +529,8 @@ TEST(BatchArguments, RefusedWithTheirStatusAndNothingWritten) {
          PIPECORR_BATCH_BAD_STRIDE, "P"},
         {"shared output", [](BatchColumns& c) { c.set_stride("PGF", 0); },
          PIPECORR_BATCH_BAD_STRIDE, "PGF"},
-        {"shared in/out", [](BatchColumns& c) { c.set_stride("GM", 0); },
-         PIPECORR_BATCH_BAD_STRIDE, "GM"},
+        {"shared in/out", [](BatchColumns& c) { c.set_stride("GM", 0); }, PIPECORR_BATCH_BAD_STRIDE,
+         "GM"},
         {"shared status", [](BatchColumns& c) { c.set_stride("IERR", 0); },
          PIPECORR_BATCH_BAD_STRIDE, "IERR"},
     };
@@ -548,12 +552,10 @@ TEST(BatchArguments, RefusedWithTheirStatusAndNothingWritten) {
     int32_t count = 0;
     pipecorr_exports(&count);
     EXPECT_EQ(pipecorr_batch(count, 10, 1, p.data(), s.data(), &bad), PIPECORR_BATCH_BAD_EXPORT);
-    EXPECT_EQ(pipecorr_batch(c.index(), -1, 1, p.data(), s.data(), &bad),
-              PIPECORR_BATCH_BAD_COUNT);
+    EXPECT_EQ(pipecorr_batch(c.index(), -1, 1, p.data(), s.data(), &bad), PIPECORR_BATCH_BAD_COUNT);
     EXPECT_EQ(pipecorr_batch(c.index(), 10, -1, p.data(), s.data(), &bad),
               PIPECORR_BATCH_BAD_THREADS);
-    EXPECT_EQ(pipecorr_batch(c.index(), 10, 1, nullptr, s.data(), &bad),
-              PIPECORR_BATCH_NULL_ARRAY);
+    EXPECT_EQ(pipecorr_batch(c.index(), 10, 1, nullptr, s.data(), &bad), PIPECORR_BATCH_NULL_ARRAY);
     EXPECT_EQ(pipecorr_batch(c.index(), 10, 1, p.data(), nullptr, nullptr),
               PIPECORR_BATCH_NULL_ARRAY);
     EXPECT_STREQ(pipecorr_batch_message(PIPECORR_BATCH_BAD_STRIDE),
