@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/batch_columns.h"
+#include "support/batch_points.h"
 #include "support/capture.h"
 #include "support/flowmap_points.h"
 #include "support/threephase_points.h"
@@ -26,55 +26,6 @@ constexpr int32_t kFillInt = -99;
 constexpr int32_t kThreads[] = {1, 3, 0};
 
 // ---- two-phase ------------------------------------------------------------------
-
-double twophase_input(const TwoPhasePoint& p, std::string_view n) {
-    if (n == "D") return p.D;
-    if (n == "GM") return p.GM();
-    if (n == "XG") return p.XG();
-    if (n == "XL") return p.XL();
-    if (n == "GL") return p.GL();
-    if (n == "GG") return p.GG();
-    if (n == "RHOG") return p.RHOG;
-    if (n == "RHOL") return p.RHOL;
-    if (n == "RHOREF") return p.RHOREF;
-    if (n == "RHONS") return p.RHONS();
-    if (n == "VISL") return p.VISL;
-    if (n == "VISG") return p.VISG;
-    if (n == "EPS") return p.EPS;
-    if (n == "EPSMIN") return p.EPSMIN;
-    if (n == "VSL") return p.VSL;
-    if (n == "VSG") return p.VSG;
-    if (n == "VM") return p.VM();
-    if (n == "SINT") return p.SINT;
-    if (n == "GRAV") return p.GRAV;
-    if (n == "P") return p.P;
-    if (n == "SIGMA") return p.SIGMA;
-    throw std::invalid_argument(std::string(n));
-}
-
-// Element i of the test: choke mode and pipes4 method alternate.
-int32_t ichoke_of(int64_t i) { return static_cast<int32_t>(i % 2); }
-int32_t method_of(int64_t i) { return i % 2 ? 5 : 1; }
-
-BatchColumns twophase_columns(const char* name, const std::vector<TwoPhasePoint>& pts) {
-    const auto n = static_cast<int64_t>(pts.size());
-    BatchColumns c(name, n);
-    for (int32_t k = 0; k < c.ex().nargs; ++k) {
-        const PIPECORR_ARG& a = c.ex().args[k];
-        for (int64_t i = 0; i < n; ++i) {
-            if (a.role == PIPECORR_ROLE_IN || a.role == PIPECORR_ROLE_INOUT) {
-                if (std::string_view(a.name) == "ICHOKE")
-                    c.at<int32_t>(a.name, i) = ichoke_of(i);
-                else if (std::string_view(a.name) == "METHOD")
-                    c.at<int32_t>(a.name, i) = method_of(i);
-                else
-                    c.at<double>(a.name, i) = twophase_input(pts[i], a.name);
-            }
-        }
-    }
-    c.fill_outputs(kFill, kFillInt);
-    return c;
-}
 
 // Compares element i of a batch run with the scalar call of the same point.
 ::testing::AssertionResult twophase_equal(BatchColumns& c, int64_t i, const TwoPhaseResult& r) {
@@ -107,7 +58,7 @@ TEST(BatchEqualsScalar, TwoPhaseOnThePropertyPointsForEveryThreadCount) {
     pts[150].RHOL = -5.0;
     for (const char* name : kTwoPhaseExports) {
         for (int32_t threads : kThreads) {
-            BatchColumns c = twophase_columns(name, pts);
+            BatchColumns c = twophase_columns(name, pts, kFill, kFillInt);
             ASSERT_EQ(c.run(threads), PIPECORR_BATCH_OK) << name;
             for (int64_t i = 0; i < c.n(); ++i) {
                 const TwoPhaseResult r =
@@ -125,7 +76,7 @@ TEST(BatchEqualsScalar, StatusStartsAtZeroForEveryElement) {
     std::vector<TwoPhasePoint> pts{random_twophase(rng), random_twophase(rng),
                                    random_twophase(rng)};
     pts[0].VSG = -1.0;
-    BatchColumns c = twophase_columns("pipes6", pts);
+    BatchColumns c = twophase_columns("pipes6", pts, kFill, kFillInt);
     c.fill<int32_t>("IERR", -77);
     ASSERT_EQ(c.run(1), PIPECORR_BATCH_OK);
     EXPECT_EQ(c.at<int32_t>("IERR", 0), call_twophase("pipes6", pts[0], 0, 0, 1, kFill).IERR);
@@ -136,18 +87,6 @@ TEST(BatchEqualsScalar, StatusStartsAtZeroForEveryElement) {
 
 // ---- three-phase ------------------------------------------------------------------
 
-double gow_input(const GowInput& in, std::string_view n) {
-    const std::pair<const char*, double> v[] = {
-        {"D", in.D},         {"EPS", in.EPS},     {"ANG", in.ANG},     {"VSG", in.VSG},
-        {"VSO", in.VSO},     {"VSW", in.VSW},     {"RHOG", in.RHOG},   {"RHOO", in.RHOO},
-        {"RHOW", in.RHOW},   {"VISG", in.VISG},   {"VISO", in.VISO},   {"VISW", in.VISW},
-        {"SIGGO", in.SIGGO}, {"SIGGW", in.SIGGW}, {"SIGOW", in.SIGOW}, {"P", in.P},
-        {"VISEM", in.VISEM}, {"OPT", in.OPT}};
-    for (const auto& [name, value] : v)
-        if (n == name) return value;
-    throw std::invalid_argument(std::string(n));
-}
-
 TEST(BatchEqualsScalar, ThreePhaseOnThePropertyPointsForEveryThreadCount) {
     std::mt19937_64 rng(77);
     std::vector<GowInput> pts;
@@ -155,18 +94,7 @@ TEST(BatchEqualsScalar, ThreePhaseOnThePropertyPointsForEveryThreadCount) {
     pts[5].D = -1.0;  // invalid input: status PIPECORR_GOW_INVALID
     const auto n = static_cast<int64_t>(pts.size());
     for (int32_t threads : kThreads) {
-        BatchColumns c("GOW_MOD_mp_gow", n);
-        for (int32_t k = 0; k < c.ex().nargs; ++k) {
-            const PIPECORR_ARG& a = c.ex().args[k];
-            if (a.role != PIPECORR_ROLE_IN && a.role != PIPECORR_ROLE_INOUT) continue;
-            for (int64_t i = 0; i < n; ++i) {
-                if (std::string_view(a.name) == "IVISC")
-                    c.at<int32_t>(a.name, i) = pts[i].IVISC;
-                else
-                    c.at<double>(a.name, i) = gow_input(pts[i], a.name);
-            }
-        }
-        c.fill_outputs(kFill, kFillInt);
+        BatchColumns c = gow_columns(pts, kFill, kFillInt);
         ASSERT_EQ(c.run(threads), PIPECORR_BATCH_OK);
         for (int64_t i = 0; i < n; ++i) {
             const GowResult r = call_gow(pts[i], kFill);
@@ -209,17 +137,7 @@ TEST(BatchEqualsScalar, HeatTransferOnThePropertyPointsForEveryThreadCount) {
         for (int k = 0; k < 90; ++k) recs.push_back(hc.make(rng));
         const auto n = static_cast<int64_t>(recs.size());
         for (int32_t threads : kThreads) {
-            BatchColumns c(hc.name, n);
-            for (int64_t i = 0; i < n; ++i) {
-                const HtRecords& r = recs[i];
-                std::memcpy(&c.at<int32_t>("HTOPT", i), r.opt, sizeof r.opt);
-                std::memcpy(&c.at<double>("HTGEO", i), r.geo, sizeof r.geo);
-                std::memcpy(&c.at<double>("HTFLO", i), r.flo, sizeof r.flo);
-                std::memcpy(&c.at<double>("HTPRP", i), r.prp, sizeof r.prp);
-                std::memcpy(&c.at<double>("HTTMP", i), r.tmp, sizeof r.tmp);
-                std::memcpy(&c.at<double>("HTRES", i), r.res, sizeof r.res);
-                std::memcpy(&c.at<int32_t>("HTSTA", i), r.sta, sizeof r.sta);
-            }
+            BatchColumns c = heat_columns(hc.name, recs);
             ASSERT_EQ(c.run(threads), PIPECORR_BATCH_OK);
             for (int64_t i = 0; i < n; ++i) {
                 HtRecords r = recs[i];
@@ -244,18 +162,11 @@ TEST(BatchEqualsScalar, MapGridsOfDifferentSizesForEveryThreadCount) {
     for (int k = 0; k < 5; ++k) recs.push_back(random_mapin(rng, 0));
     recs.push_back(random_mapin(rng, 1));  // wrong mode: status 20
     recs.push_back(random_mapin(rng, 0));  // given too short a grid below: status 10
-    auto nx = [](const MAPIN& m) { return (m.NDECL - 1) * m.NPDEC + 1; };
-    auto ny = [](const MAPIN& m) { return (m.NDECG - 1) * m.NPDEC + 1; };
-    int64_t cap = 0;
-    for (const MAPIN& m : recs) cap = std::max<int64_t>(cap, int64_t(nx(m)) * ny(m));
     const auto n = static_cast<int64_t>(recs.size());
     for (int32_t threads : kThreads) {
-        BatchColumns c("CALCMAPRESULTS", n, cap);
-        for (int64_t i = 0; i < n; ++i) {
-            c.at<MAPIN>("MAPIN", i) = recs[i];
-            c.at<int32_t>("NXC", i) = i == n - 1 ? 1 : nx(recs[i]);
-            c.at<int32_t>("NYC", i) = ny(recs[i]);
-        }
+        int64_t cap = 0;
+        BatchColumns c = map_grid_columns(recs, cap);
+        c.at<int32_t>("NXC", n - 1) = 1;
         c.fill_outputs(kFill, kFillInt);
         c.fill<MAPDIM>("MAPDIM", MAPDIM{-5, -5, -5, -5});
         ASSERT_EQ(c.run(threads), PIPECORR_BATCH_OK);
@@ -284,11 +195,7 @@ TEST(BatchEqualsScalar, MapPointsForEveryThreadCount) {
     const auto n = static_cast<int64_t>(recs.size());
     const char* curves[] = {"HFM", "LSLUG", "LFILM", "VT", "FSLUG", "DPUNIT", "RLSLF"};
     for (int32_t threads : kThreads) {
-        BatchColumns c("CALCPOINTRESULTS", n, PIPECORR_MAP_NCURVE);
-        for (int64_t i = 0; i < n; ++i) {
-            c.at<MAPIN>("MAPIN", i) = recs[i];
-            c.at<int32_t>("NPT", i) = PIPECORR_MAP_NCURVE;
-        }
+        BatchColumns c = map_point_columns(recs);
         c.fill_outputs(kFill, kFillInt);
         ASSERT_EQ(c.run(threads), PIPECORR_BATCH_OK);
         for (int64_t i = 0; i < n; ++i) {
@@ -311,35 +218,6 @@ TEST(BatchEqualsScalar, MapPointsForEveryThreadCount) {
 }
 
 // ---- operating point ------------------------------------------------------------
-
-// Points of the two-phase property domain as engineering-terms records, mass
-// and velocity flows mixed; a few unusable ones among them.
-std::vector<PIPECORR_POINT> operating_points(std::mt19937_64& rng, int count) {
-    std::vector<PIPECORR_POINT> v;
-    for (int k = 0; k < count; ++k) {
-        const TwoPhasePoint t = random_twophase(rng);
-        PIPECORR_POINT p{};
-        p.D = t.D;
-        p.ROUGH = t.EPS * t.D;
-        p.ANGLE = std::asin(t.SINT) * 180.0 / M_PI;
-        p.P = t.P;
-        p.RHOG = t.RHOG;
-        p.RHOL = t.RHOL;
-        p.VISG = t.VISG;
-        p.VISL = t.VISL;
-        p.SIGMA = t.SIGMA;
-        p.GRAV = t.GRAV;
-        p.GKIND = k % 2 ? PIPECORR_FLOW_MASS : PIPECORR_FLOW_VELOCITY;
-        p.LKIND = k % 3 ? PIPECORR_FLOW_VELOCITY : PIPECORR_FLOW_MASS;
-        const double A = M_PI / 4 * t.D * t.D;
-        p.GFLOW = p.GKIND == PIPECORR_FLOW_MASS ? t.GG() * A : t.VSG;
-        p.LFLOW = p.LKIND == PIPECORR_FLOW_MASS ? t.GL() * A : t.VSL;
-        v.push_back(p);
-    }
-    v[2].RHOL = v[2].RHOG;  // PIPECORR_POINT_RHOL_NOT_ABOVE
-    v[9].GKIND = 7;         // PIPECORR_POINT_BAD_GKIND
-    return v;
-}
 
 TEST(BatchEqualsScalar, DerivedPointInputsForEveryThreadCount) {
     std::mt19937_64 rng(12);
@@ -407,7 +285,7 @@ TEST(BatchBroadcast, ScalarsAndOneArrayMix) {
     const TwoPhasePoint base = random_twophase(rng);
     std::vector<TwoPhasePoint> pts(200, base);
     for (std::size_t i = 0; i < pts.size(); ++i) pts[i].VSG = 0.05 * double(i + 1);
-    BatchColumns c = twophase_columns("pipes10", pts);
+    BatchColumns c = twophase_columns("pipes10", pts, kFill, kFillInt);
     // Inputs other than VSG and those formed from it are given once.
     for (const char* name :
          {"D", "RHOG", "RHOL", "VISG", "VISL", "VSL", "SINT", "GRAV", "SIGMA", "EPS", "EPSMIN"})
@@ -487,7 +365,7 @@ TEST(BatchBroadcast, OmittedOutputsAndDiagnostics) {
     for (int k = 0; k < 40; ++k) pts.push_back(random_twophase(rng));
     pts[3].VSG = -1.0;  // pipes10 reports this one (IERR -29) with printing on
     CaptureSink sink;
-    BatchColumns c = twophase_columns("pipes10", pts);
+    BatchColumns c = twophase_columns("pipes10", pts, kFill, kFillInt);
     c.omit("VFRAC");
     c.omit("IERR");
     ASSERT_EQ(c.run(3), PIPECORR_BATCH_OK);
@@ -497,7 +375,7 @@ TEST(BatchBroadcast, OmittedOutputsAndDiagnostics) {
         ASSERT_TRUE(same_bits(c.at<double>("PGF", i), r.PGF)) << i;
     }
     // Printing asked for element 3 only: its lines are the scalar call's.
-    BatchColumns p = twophase_columns("pipes10", pts);
+    BatchColumns p = twophase_columns("pipes10", pts, kFill, kFillInt);
     for (int64_t i = 0; i < p.n(); ++i) p.at<int32_t>("IPRINT", i) = i == 3 ? 1 : 0;
     ASSERT_EQ(p.run(2), PIPECORR_BATCH_OK);
     const auto batch_lines = sink.lines();
@@ -535,7 +413,7 @@ TEST(BatchArguments, RefusedWithTheirStatusAndNothingWritten) {
          PIPECORR_BATCH_BAD_STRIDE, "IERR"},
     };
     for (const Case& cs : cases) {
-        BatchColumns c = twophase_columns("pipes6", pts);
+        BatchColumns c = twophase_columns("pipes6", pts, kFill, kFillInt);
         cs.spoil(c);
         const auto before = c.bytes("PGH");
         int32_t bad = -2;
@@ -544,7 +422,7 @@ TEST(BatchArguments, RefusedWithTheirStatusAndNothingWritten) {
         EXPECT_EQ(c.bytes("PGH"), before) << cs.what;
     }
 
-    BatchColumns c = twophase_columns("pipes6", pts);
+    BatchColumns c = twophase_columns("pipes6", pts, kFill, kFillInt);
     std::vector<void*> p(c.ex().nargs, nullptr);
     std::vector<int64_t> s(c.ex().nargs, 1);
     int32_t bad = -2;

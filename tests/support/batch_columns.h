@@ -90,10 +90,12 @@ public:
     void omit(std::string_view name) { given_[arg(name)] = false; }
     void give(std::string_view name) { given_[arg(name)] = true; }
 
+    // The batch call itself (the pointer list on the stack: no allocation here).
     int32_t run(int32_t threads, int32_t* bad = nullptr) {
-        std::vector<void*> p(ex_->nargs);
-        for (int32_t k = 0; k < ex_->nargs; ++k) p[k] = given_[k] ? data_[k].data() : nullptr;
-        return pipecorr_batch(index_, n_, threads, p.data(), stride_.data(), bad);
+        void* p[64];
+        for (int32_t k = 0; k < ex_->nargs && k < 64; ++k)
+            p[k] = given_[k] ? data_[k].data() : nullptr;
+        return pipecorr_batch(index_, n_, threads, p, stride_.data(), bad);
     }
 
     const std::vector<unsigned char>& bytes(std::string_view name) const {
