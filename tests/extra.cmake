@@ -57,6 +57,8 @@ get_property(_have_fortran GLOBAL PROPERTY PIPECORR_HAVE_FORTRAN)
 if(_have_fortran)
   add_test(NAME fortran_exports COMMAND fortran_check_exports)
   set_tests_properties(fortran_exports PROPERTIES FAIL_REGULAR_EXPRESSION "FAIL")
+  add_test(NAME fortran_batch COMMAND fortran_check_batch)
+  set_tests_properties(fortran_batch PROPERTIES FAIL_REGULAR_EXPRESSION "FAIL")
   if(TARGET pipecorr_fortran_host)
     add_test(NAME fortran_host_unit8
       COMMAND ${CMAKE_COMMAND}

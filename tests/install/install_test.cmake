@@ -105,6 +105,16 @@ if(FC)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "compiling the installed module failed:\n${err}")
   endif()
+  # The batch interfaces generated from the export table compile against it.
+  set(arrays ${prefix}/share/pipecorr/fortran/pipecorr_arrays.f90)
+  if(NOT EXISTS ${arrays})
+    message(FATAL_ERROR "not installed: share/pipecorr/fortran/pipecorr_arrays.f90")
+  endif()
+  execute_process(COMMAND ${FC} -std=f2018 -c ${arrays} -o ${WORK}/fortran/pipecorr_arrays.o
+    WORKING_DIRECTORY ${WORK}/fortran RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "compiling the installed batch module failed:\n${err}")
+  endif()
   run(${FC} -I${WORK}/fortran ${FORTRAN_HOST} ${WORK}/fortran/pipecorr.o -o ${WORK}/fortran/host
       ${ldflags} ${pc_libs})
   run(${WORK}/fortran/host ${WORK}/fortran/unit8.txt)
