@@ -399,7 +399,7 @@ Outcome judge_ht(Ht kind, const HtRecords& in) {
 
 struct Table {
     const char* title;
-    Columns cols;
+    std::vector<Columns> cols;  // per export
     std::vector<std::string> exports;
     std::map<std::pair<std::size_t, std::string>, Row> rows;
     std::vector<Row> totals;
@@ -414,20 +414,21 @@ std::string pct(long n, long of) {
     return b;
 }
 
-void print_row(const Table& t, const std::string& ex, const std::string& pat, const Row& r) {
+void print_row(const Table& t, std::size_t e, const std::string& pat, const Row& r) {
+    const std::string& ex = t.exports[e];
     std::string codes;
     for (const auto& [c, n] : r.codes) {
         if (!codes.empty()) codes += ", ";
         codes += c + ": " + std::to_string(n);
     }
     if (codes.empty()) codes = "0";
+    const Columns& c = t.cols[e];
     auto col = [&](bool applies, long n) { return applies ? pct(n, r.ok) : std::string("-"); };
     std::printf("| %s | %s | %ld | %s | %s | %s | %s | %s | %s | %s | %s |\n", ex.c_str(),
                 pat.c_str(), r.points, codes.c_str(), pct(r.nonfinite, r.ok).c_str(),
-                pct(r.beyond, r.ok).c_str(), col(t.cols.negative, r.negative).c_str(),
-                col(t.cols.fraction, r.fraction).c_str(),
-                col(t.cols.inconsistent, r.inconsistent).c_str(),
-                t.cols.limit ? pct(r.limit, r.points).c_str() : "-", pct(r.ill, r.ok).c_str());
+                pct(r.beyond, r.ok).c_str(), col(c.negative, r.negative).c_str(),
+                col(c.fraction, r.fraction).c_str(), col(c.inconsistent, r.inconsistent).c_str(),
+                c.limit ? pct(r.limit, r.points).c_str() : "-", pct(r.ill, r.ok).c_str());
 }
 
 void print_table(const Table& t) {
@@ -438,8 +439,8 @@ void print_table(const Table& t) {
     std::printf("|---|---|---:|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t e = 0; e < t.exports.size(); ++e) {
         for (const auto& [key, row] : t.rows)
-            if (key.first == e) print_row(t, t.exports[e], key.second, row);
-        print_row(t, t.exports[e], "**all**", t.totals[e]);
+            if (key.first == e) print_row(t, e, key.second, row);
+        print_row(t, e, "**all**", t.totals[e]);
     }
     bool any = false;
     for (std::size_t e = 0; e < t.exports.size(); ++e) {
@@ -463,7 +464,13 @@ void add(Table& t, std::size_t e, const Outcome& o) {
         for (Row* r : {&row, &t.totals[e]}) {
             ++r->points;
             ++r->ok;
-            if (!o.code.empty()) ++r->codes[o.code];
+            // One count per non-zero status position.
+            for (std::size_t a = 0; a < o.code.size();) {
+                std::size_t b = o.code.find(' ', a);
+                if (b == std::string::npos) b = o.code.size();
+                ++r->codes[o.code.substr(a, b - a)];
+                a = b + 1;
+            }
             r->limit += o.limit;
             r->nonfinite += o.nonfinite;
             r->beyond += o.beyond;
@@ -496,8 +503,11 @@ int main(int argc, char** argv) {
 
     // Two-phase: every point through the eight correlations; ICHOKE and the
     // pipes4 method alternate between points.
-    Table two{"Two-phase correlations", {false, true, false, false}, {}, {}, {}, false};
-    for (const char* name : kTwoPhaseExports) two.exports.push_back(name);
+    Table two{"Two-phase correlations", {}, {}, {}, {}, false};
+    for (const char* name : kTwoPhaseExports) {
+        two.exports.push_back(name);
+        two.cols.push_back({false, true, false, false});
+    }
     {
         std::mt19937_64 rng(201);
         std::vector<TwoPhasePoint> pts(static_cast<std::size_t>(n2));
@@ -513,7 +523,7 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < out.size(); ++i) add(two, i % ne, out[i]);
     }
 
-    Table three{"Three-phase model", {true, true, true, true}, {"GOW_MOD_mp_gow"}, {}, {}, false};
+    Table three{"Three-phase model", {{true, true, true, true}}, {"GOW_MOD_mp_gow"}, {}, {}, false};
     {
         std::mt19937_64 rng(202);
         std::vector<GowInput> pts(static_cast<std::size_t>(n3));
@@ -523,7 +533,9 @@ int main(int argc, char** argv) {
         for (const Outcome& o : out) add(three, 0, o);
     }
 
-    Table maps{"Slug-flow map", {true, true, false, false}, {"CALCMAPRESULTS", "CALCPOINTRESULTS"}, {}, {}, false};
+    Table maps{"Slug-flow map",
+               {{false, false, false, false}, {true, true, false, false}},
+               {"CALCMAPRESULTS", "CALCPOINTRESULTS"}, {}, {}, false};
     {
         std::mt19937_64 rng(203);
         std::vector<MAPIN> grid(static_cast<std::size_t>(nmap)), point(static_cast<std::size_t>(npt));
@@ -536,7 +548,9 @@ int main(int argc, char** argv) {
         for (const Outcome& o : op) add(maps, 1, o);
     }
 
-    Table heat{"In-tube heat transfer", {false, false, false, true}, {"h1tube", "hbtube", "hctube"}, {}, {}, true};
+    Table heat{"In-tube heat transfer",
+               {{false, false, false, true}, {false, false, false, true}, {false, false, false, true}},
+               {"h1tube", "hbtube", "hctube"}, {}, {}, true};
     {
         std::mt19937_64 rng(204);
         std::vector<std::array<HtRecords, 3>> recs(static_cast<std::size_t>(nht));
