@@ -3,9 +3,8 @@
 // floating point runs it. Each export runs in a child process; a SIGFPE ends
 // the child, the parent names the export and the point, and the sweep goes on
 // from the next point so that the report counts every trapping point.
-#include <gtest/gtest.h>
-
 #include <fenv.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -66,12 +65,13 @@ void run_twophase(int k) {
 std::string describe_gow(int k) {
     auto rng = point_rng(2, k);
     const GowInput in = random_gow(rng);
-    return "D=" + g17(in.D) + " EPS=" + g17(in.EPS) + " ANG=" + g17(in.ANG) + " VSG=" + g17(in.VSG) +
-           " VSO=" + g17(in.VSO) + " VSW=" + g17(in.VSW) + " RHOG=" + g17(in.RHOG) +
-           " RHOO=" + g17(in.RHOO) + " RHOW=" + g17(in.RHOW) + " VISG=" + g17(in.VISG) +
-           " VISO=" + g17(in.VISO) + " VISW=" + g17(in.VISW) + " SIGGO=" + g17(in.SIGGO) +
-           " SIGGW=" + g17(in.SIGGW) + " SIGOW=" + g17(in.SIGOW) + " P=" + g17(in.P) +
-           " IVISC=" + std::to_string(in.IVISC) + " VISEM=" + g17(in.VISEM) + " OPT=" + g17(in.OPT);
+    return "D=" + g17(in.D) + " EPS=" + g17(in.EPS) + " ANG=" + g17(in.ANG) +
+           " VSG=" + g17(in.VSG) + " VSO=" + g17(in.VSO) + " VSW=" + g17(in.VSW) +
+           " RHOG=" + g17(in.RHOG) + " RHOO=" + g17(in.RHOO) + " RHOW=" + g17(in.RHOW) +
+           " VISG=" + g17(in.VISG) + " VISO=" + g17(in.VISO) + " VISW=" + g17(in.VISW) +
+           " SIGGO=" + g17(in.SIGGO) + " SIGGW=" + g17(in.SIGGW) + " SIGOW=" + g17(in.SIGOW) +
+           " P=" + g17(in.P) + " IVISC=" + std::to_string(in.IVISC) + " VISEM=" + g17(in.VISEM) +
+           " OPT=" + g17(in.OPT);
 }
 
 void run_gow(int k) {
@@ -84,11 +84,11 @@ std::string describe_mapin(const MAPIN& m) {
     return "RHOL=" + g17(m.RHOL) + " VISL=" + g17(m.VISL) + " RHOG=" + g17(m.RHOG) +
            " VISG=" + g17(m.VISG) + " D=" + g17(m.D) + " THETA=" + g17(m.THETA) +
            " ROUGH=" + g17(m.ROUGH) + " HLSU=" + g17(m.HLSU) + " VSL=" + g17(m.VSL) +
-           " VSG=" + g17(m.VSG) + " ISTL=" + std::to_string(m.ISTL) + " ISTG=" +
-           std::to_string(m.ISTG) + " NDECL=" + std::to_string(m.NDECL) + " NDECG=" +
-           std::to_string(m.NDECG) + " NPDEC=" + std::to_string(m.NPDEC) + " IVT=" +
-           std::to_string(m.IVT) + " IHLS=" + std::to_string(m.IHLS) + " IFRIC=" +
-           std::to_string(m.IFRIC) + " MODE=" + std::to_string(m.MODE);
+           " VSG=" + g17(m.VSG) + " ISTL=" + std::to_string(m.ISTL) +
+           " ISTG=" + std::to_string(m.ISTG) + " NDECL=" + std::to_string(m.NDECL) +
+           " NDECG=" + std::to_string(m.NDECG) + " NPDEC=" + std::to_string(m.NPDEC) +
+           " IVT=" + std::to_string(m.IVT) + " IHLS=" + std::to_string(m.IHLS) +
+           " IFRIC=" + std::to_string(m.IFRIC) + " MODE=" + std::to_string(m.MODE);
 }
 
 MAPIN map_point(uint64_t family, int k, int32_t mode) {
@@ -215,8 +215,8 @@ TEST(FloatingPointTraps, NoExportTrapsOnPhysicalInput) {
             std::string list;
             for (int k : traps) list += " " + std::to_string(k);
             ADD_FAILURE() << e.name << ": SIGFPE at " << traps.size() << " of " << e.points
-                          << " points" << more << "; points:" << list << "\n  first: "
-                          << e.describe(traps.front());
+                          << " points" << more << "; points:" << list
+                          << "\n  first: " << e.describe(traps.front());
         }
     }
     munmap(const_cast<int*>(at), sizeof(int));

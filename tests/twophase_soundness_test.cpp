@@ -80,6 +80,18 @@ TEST(TwoPhaseSoundness, InconsistentFiniteInputGivingNaNIsNotSuccess) {
     EXPECT_EQ(sink.lines(), (Lines{"***PIPES8 ERROR: RESULT NOT FINITE, ARGUMENT 24 VFRAC"}));
 }
 
+TEST(TwoPhaseSoundness, CallersNaNInAnOutputNotStoredIsNotAnError) {
+    // Hosts that fill their outputs with NaN first (Fortran -finit-real=nan):
+    // an output the call leaves alone keeps that NaN and is not the call's
+    // result. The default point is slug flow for pipes6, which stores no ACCF.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto r = call_twophase("pipes6", TwoPhasePoint{}, 0, 0, 1, nan);
+    EXPECT_EQ(r.IERR, 0);
+    EXPECT_EQ(r.REG, 2);
+    EXPECT_TRUE(std::isnan(r.ACCF));
+    EXPECT_TRUE(std::isfinite(r.VFRAC) && std::isfinite(r.PGF) && std::isfinite(r.PGH));
+}
+
 TEST(TwoPhaseSoundness, NonFiniteInputIsRefusedWithNothingStored) {
     // A NaN diameter (argument 3, pipes4: 7) or an infinite mass flux from
     // VSG = 1e308 (GM = 40e308 + 800 overflows; the first non-finite argument
@@ -99,8 +111,9 @@ TEST(TwoPhaseSoundness, NonFiniteInputIsRefusedWithNothingStored) {
             const auto r = call_twophase(name, p, 1, 0, 1, kFill);
             // pipes10 reads no mass flux, and its VSG and VM are finite.
             if (n == "pipes10" && std::string(in.field) == "VSG") continue;
-            const std::string arg =
-                std::string(in.field) == "VSG" ? "4 GM" : n == "pipes4" ? "7 D" : "3 D";
+            const std::string arg = std::string(in.field) == "VSG" ? "4 GM"
+                                    : n == "pipes4"                ? "7 D"
+                                                                   : "3 D";
             std::string routine = n;
             for (char& ch : routine) ch = static_cast<char>(std::toupper(ch));
             EXPECT_EQ(r.IERR, -40) << name << " " << in.field;
@@ -119,7 +132,8 @@ TEST(TwoPhaseSoundness, NonFiniteInputIsRefusedWithNothingStored) {
     int32_t ierr = -7, reg = -99;
     double vfrac = kFill, pgf = kFill, pgh = kFill;
     ::pipes2(0, &ierr, p.D, p.GM(), p.XG(), p.XL(), p.GL(), p.GG(), p.RHOG, p.RHOL, p.RHOREF,
-             p.VISL, p.VISG, p.EPS, p.EPSMIN, p.VSL, p.VSG, p.SINT, p.GRAV, &reg, &vfrac, &pgf, &pgh);
+             p.VISL, p.VISG, p.EPS, p.EPSMIN, p.VSL, p.VSG, p.SINT, p.GRAV, &reg, &vfrac, &pgf,
+             &pgh);
     EXPECT_EQ(ierr, -7);
     EXPECT_EQ(reg, -99);
     EXPECT_EQ(pgf, kFill);
@@ -139,13 +153,11 @@ TEST(TwoPhaseSoundness, FilmSolvedWhereNewtonCycled) {
         {"air-water, 50 mm vertical", 0.05, 1.2, 1000.0, 1.8e-5, 1e-3, 5.0, 0.001, 1.0, 0.072,
          1e-4},
         {"random physical point 1", 0.11087011252515071, 6.7361449235466084, 725.42510765172449,
-         2.9156219881408677e-05, 0.00043916787240978614, 9.4140344095791111,
-         0.051829009247688733, 0.98748191050305334, 0.028085673944262823,
-         0.0040236249267913398},
+         2.9156219881408677e-05, 0.00043916787240978614, 9.4140344095791111, 0.051829009247688733,
+         0.98748191050305334, 0.028085673944262823, 0.0040236249267913398},
         {"random physical point 2", 0.21544556758340128, 98.27688430326333, 990.25811456033625,
-         2.5639244643254822e-05, 0.0053905953449515064, 6.4458762839430861,
-         0.020893423426528605, 0.98937953416925262, 0.06952524789152649,
-         0.0010169540421624853},
+         2.5639244643254822e-05, 0.0053905953449515064, 6.4458762839430861, 0.020893423426528605,
+         0.98937953416925262, 0.06952524789152649, 0.0010169540421624853},
     };
     for (const auto& c : cases) {
         TwoPhasePoint p;

@@ -92,7 +92,11 @@ void FILMTH(int32_t IPRINT, int32_t& IERR, double RHOG, double RHOL, double OFE,
         store_ierr(IERR, -31);
         if (printing(IPRINT)) {
             emit_blank();
-            Line{}.text("***FILMTH ERROR: ITERATION LIMIT ").i3(kFilmIterations).text(" EXCEEDED").emit();
+            Line{}
+                .text("***FILMTH ERROR: ITERATION LIMIT ")
+                .i3(kFilmIterations)
+                .text(" EXCEEDED")
+                .emit();
         }
     };
     if (std::isnan(XM) || std::isnan(YM)) {
