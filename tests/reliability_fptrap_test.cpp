@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -59,6 +60,32 @@ template <int E>
 void run_twophase(int k) {
     const TwoPhasePoint p = twophase_point(k);
     for (int32_t ichoke : {0, 1}) call_twophase(kTwoPhaseExports[E], p, 1, ichoke, ichoke ? 5 : 1);
+}
+
+// ---- an operating point, derived once and evaluated with every correlation
+void run_point_gradient(int k) {
+    const TwoPhasePoint p = twophase_point(k);
+    PIPECORR_POINT pt{};
+    pt.D = p.D;
+    pt.ROUGH = p.EPS * p.D;
+    pt.ANGLE = std::asin(p.SINT) * 180.0 / M_PI;
+    pt.P = p.P;
+    pt.RHOG = p.RHOG;
+    pt.RHOL = p.RHOL;
+    pt.VISG = p.VISG;
+    pt.VISL = p.VISL;
+    pt.SIGMA = p.SIGMA;
+    pt.GRAV = p.GRAV;
+    pt.GFLOW = p.VSG;
+    pt.LFLOW = p.VSL;
+    pt.GKIND = PIPECORR_FLOW_VELOCITY;
+    pt.LKIND = PIPECORR_FLOW_VELOCITY;
+    PIPECORR_DERIVED d;
+    pipecorr_derive_point(&pt, &d);
+    PIPECORR_SETTINGS s;
+    pipecorr_default_settings(&s);
+    PIPECORR_GRADIENT g;
+    for (int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10}) pipecorr_point_gradient(corr, &pt, &s, &g);
 }
 
 // ---- three-phase
@@ -163,6 +190,8 @@ const Export kExports[] = {
     {"pipes8", 2000, run_twophase<5>, describe_twophase},
     {"pipes9", 2000, run_twophase<6>, describe_twophase},
     {"pipes10", 2000, run_twophase<7>, describe_twophase},
+    {"pipecorr_point_gradient", 2000, run_point_gradient,
+     [](int k) { return describe_twophase(k) + " (every correlation)"; }},
     {"GOW_MOD_mp_gow", 2000, run_gow, describe_gow},
     {"CALCMAPRESULTS", 150, run_map, [](int k) { return describe_mapin(map_point(3, k, 0)); }},
     {"CALCPOINTRESULTS", 400, run_curves, [](int k) { return describe_mapin(map_point(4, k, 1)); }},
