@@ -144,7 +144,9 @@ constexpr PIPECORR_CODE kIerrCodes[] = {
     {"pipes10", "no flow regime found", -28, 0},
     {"TRANB", "iteration did not converge", -29, 0},
     {"ANNFB", "input data unacceptable", -30, 0},
-    {"FILMTH", "iteration limit exceeded", -31, 0},
+    {"FILMTH", "iteration limit exceeded (the film equation has no root)", -31, 0},
+    {"export", "input not finite", -40, 0},
+    {"export", "result not finite", -41, 0},
 };
 
 constexpr PIPECORR_CODE kReg0Codes[] = {{"", "always 0", 0, 0}};
