@@ -100,14 +100,27 @@ struct Evaluations {
     int n = 0;
     void add(double vf, double res) noexcept { p[n++] = {vf, res}; }
 
-    // The pair of evaluations a, b (a.v < b.v) on the physical branch (film velocity
-    // above the film's superficial velocity VLF, where HLF < 1 is formed
-    // directly) that are neighbours in film velocity, have residuals of
-    // opposite signs and lie nearest to the scan's start U. False when no
-    // evaluation pair straddles a sign change.
-    bool nearest_bracket(double VLF, double U, Point& a, Point& b) noexcept {
-        Point* const end = std::remove_if(p.begin(), p.begin() + n, [VLF](const Point& q) {
-            return !(q.v > VLF) || !std::isfinite(q.r);
+    // The first evaluation of smallest |residual| at film velocities from VLO
+    // up (the caller makes sure one exists).
+    Point closest(double VLO) const noexcept {
+        Point best{0.0, HUGE_VAL};
+        bool found = false;
+        for (int i = 0; i < n; ++i) {
+            if (p[i].v >= VLO && (!found || std::fabs(p[i].r) < std::fabs(best.r))) {
+                best = p[i];
+                found = true;
+            }
+        }
+        return best;
+    }
+
+    // The pair of evaluations a, b (a.v < b.v) at film velocities from VLO up
+    // that are neighbours in film velocity, have residuals of opposite signs
+    // and lie nearest to the scan's start U. False when no evaluation pair
+    // straddles a sign change.
+    bool nearest_bracket(double VLO, double U, Point& a, Point& b) noexcept {
+        Point* const end = std::remove_if(p.begin(), p.begin() + n, [VLO](const Point& q) {
+            return !(q.v >= VLO) || !std::isfinite(q.r);
         });
         std::sort(p.begin(), end, [](const Point& x, const Point& y) {
             return x.v < y.v || (x.v == y.v && x.r < y.r);
@@ -157,7 +170,8 @@ void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, doub
     double Vprev = U, Rprev = R0;
     double R = R0;
     bool bracketed = false;
-    // The evaluation closest to a balance, kept for a secant that cannot move.
+    // The evaluation closest to a balance, kept for a secant that cannot move
+    // after a bracketed scan.
     double Vbest = U, Rbest = std::fabs(R0);
     for (int i = 1; i <= kScanPoints; ++i) {
         VF = U - i * step;
@@ -215,23 +229,34 @@ void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, doub
 
     if (!converged && !bracketed) {
         // A secant started without a bracket can wander to film velocities of
-        // hundreds of m/s. Solve between the two evaluations on the physical
-        // branch whose residuals straddle zero (Illinois false position);
-        // without such a pair, or should that not converge, end at the
-        // evaluation closest to a balance. ITNO stays 101: the secant failed.
+        // hundreds of m/s. Solve between the two evaluations on the film's
+        // physical branch whose residuals straddle zero (Illinois false
+        // position); without such a pair, or should that not converge, end at
+        // the evaluation closest to a balance. ITNO stays 101: the secant
+        // failed. The physical branch is the scanned range and above: below
+        // the last scan point the film all but fills the pipe and the core
+        // velocity grows without bound, and a sign change there is an artefact
+        // of that limit, not a film.
+        const double VLO = U - kScanPoints * step;  // the last scan point
+        Evaluations::Point best = seen.closest(VLO);
         Evaluations::Point a{}, b{};
-        const bool straddled = seen.nearest_bracket(VSL * (1.0 - FE), U, a, b);
+        const bool straddled = seen.nearest_bracket(VLO, U, a, b);
         if (straddled) {
             for (int pass = 0; pass < kBracketPasses; ++pass) {
                 const double xi = b.v - b.r * (b.v - a.v) / (b.r - a.r);
                 // Bracket closed to rounding: a jump of the residual, no root.
                 if (!(xi > std::min(a.v, b.v) && xi < std::max(a.v, b.v))) break;
+                const double EPSIc = m.EPSI, FIc = m.FI;
                 VF = xi;
                 R = m.FILMR(VF);
-                if (std::fabs(R) < Rbest) {
-                    Vbest = VF;
-                    Rbest = std::fabs(R);
+                if (!std::isfinite(R)) {
+                    // No value there: the carried roughness and friction
+                    // factor stay as they were.
+                    m.EPSI = EPSIc;
+                    m.FI = FIc;
+                    break;
                 }
+                if (std::fabs(R) < std::fabs(best.r)) best = {VF, R};
                 if (std::fabs(R) < kResidualTol) {
                     converged = true;
                     break;
@@ -244,8 +269,8 @@ void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, doub
                 b = {xi, R};
             }
         }
-        if (!converged && (VF != Vbest || (stalled && !straddled))) {
-            VF = Vbest;
+        if (!converged && (VF != best.v || (stalled && !straddled))) {
+            VF = best.v;
             m.FILMR(VF);
         }
     } else if (stalled) {
