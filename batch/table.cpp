@@ -187,7 +187,10 @@ constexpr PIPECORR_CODE kIpatowCodes[] = {
 };
 constexpr PIPECORR_CODE kGowStatus[] = {
     {"OK", "valid input, result computed", 0, 0},
-    {"INVALID", "invalid input: IPAT = IPATOW = 0, the gradients NaN", PIPECORR_GOW_INVALID, 0},
+    {"INVALID",
+     "no result: invalid input, or a result that would not be finite (IPAT = IPATOW = 0, the "
+     "gradients NaN)",
+     PIPECORR_GOW_INVALID, 0},
 };
 
 constexpr PIPECORR_CODE kMapStatus[] = {

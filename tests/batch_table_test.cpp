@@ -38,7 +38,7 @@ const char* kHeaders[] = {"twophase.h", "threephase.h", "flowmap.h", "tubeheat.h
 // The numbered argument table nearest before each prototype, by export name.
 std::map<std::string, std::vector<Row>> header_tables() {
     std::map<std::string, std::vector<Row>> out;
-    const std::regex row(R"(^\s*\*\s+(\d+)\s+(\S+)\s+(.*)$)");
+    const std::regex row(R"(^\s*\*\s+(\d+)\s+([A-Za-z(][A-Za-z0-9_()]*)\s+(.*)$)");
     const std::regex proto(R"(PIPECORR_API\s+[\w ]+?\s*\**\s*(\w+)\s*\()");
     for (const char* h : kHeaders) {
         std::istringstream in(read(std::string(PIPECORR_SOURCE_DIR) + "/include/pipecorr/" + h));

@@ -31,8 +31,8 @@
  *    arguments are passed as the address of the element's item;
  *  - the per-element status: two-phase exports: IERR, set to 0 before each
  *    element; map exports and pipecorr_derive_point: the function result;
- *    GOW_MOD_mp_gow: 0, or PIPECORR_GOW_INVALID when the call signalled
- *    invalid input (IPATOW = 0); heat transfer: HTSTA[HTSTA_INCONV];
+ *    GOW_MOD_mp_gow: 0, or PIPECORR_GOW_INVALID when the call gave its
+ *    no-result signal (IPATOW = 0); heat transfer: HTSTA[HTSTA_INCONV];
  *  - outputs the scalar export does not store keep the caller's values (a
  *    caller may pre-fill them with NaN);
  *  - the print flag IPRINT may be a null pointer: no diagnostics (the
@@ -86,7 +86,8 @@ enum {
                                               and are not 1 */
 };
 
-/* Per-element status of GOW_MOD_mp_gow in its batch form: invalid input. */
+/* Per-element status of GOW_MOD_mp_gow in its batch form: the no-result
+ * signal (IPATOW = 0: invalid input, or a result that would not be finite). */
 #define PIPECORR_GOW_INVALID 20
 
 /* Item types. */
