@@ -20,17 +20,19 @@
  * array and its stride. Element i of an argument is at pointer + i * stride,
  * the stride counted in items of the argument's type (int32_t, double, or the
  * record type MAPIN, MAPDIM, PIPECORR_POINT, PIPECORR_DERIVED,
- * PIPECORR_SETTINGS, PIPECORR_GRADIENT). Array
- * records such as HTPRP count doubles: N contiguous HTPRP records have the
- * stride HTPRP_LEN. A stride of 0 broadcasts one item to every element, so
- * scalars and arrays mix as in numpy; strides may be negative.
+ * PIPECORR_SETTINGS, PIPECORR_GRADIENT). Array records such as HTPRP count
+ * doubles: N contiguous HTPRP records have the stride HTPRP_LEN. A stride of
+ * 0 broadcasts one item to every element, so scalars and arrays mix as in
+ * numpy; strides may be negative. What an element writes (outputs, in/out
+ * arguments such as GM of pipes6, the status) needs an item of its own.
  *
  * Element i is evaluated exactly as the scalar export evaluates it with the
  * element's arguments, bit for bit:
  *  - by-value arguments are read from the element's item; by-reference
  *    arguments are passed as the address of the element's item;
  *  - the per-element status: two-phase exports: IERR, set to 0 before each
- *    element; map exports and pipecorr_derive_point: the function result;
+ *    element; map exports, pipecorr_derive_point and pipecorr_point_gradient:
+ *    the function result;
  *    GOW_MOD_mp_gow: 0, or PIPECORR_GOW_INVALID when the call gave its
  *    no-result signal (IPATOW = 0); heat transfer: HTSTA[HTSTA_INCONV];
  *  - outputs the scalar export does not store keep the caller's values (a
