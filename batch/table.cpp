@@ -258,10 +258,6 @@ constexpr PIPECORR_CODE kCorrCodes[] = {
     {"pipes9", "Aziz, Govier and Fogarasi", PIPECORR_CORR_PIPES9, 0},
     {"pipes10", "mechanistic", PIPECORR_CORR_PIPES10, 0},
 };
-constexpr PIPECORR_CODE kFlowKinds[] = {
-    {"MASS", "mass flow, kg/s", PIPECORR_FLOW_MASS, 0},
-    {"VELOCITY", "superficial velocity, m/s", PIPECORR_FLOW_VELOCITY, 0},
-};
 
 // ---- record fields ------------------------------------------------------------
 
