@@ -2,6 +2,7 @@
 // and the caller's outputs on to the internal routine of the same name.
 #include "frame/frame.h"
 #include "pipecorr.h"
+#include "twophase/beggs_brill.h"
 #include "twophase/pipes1.h"
 #include "twophase/pipes10.h"
 #include "twophase/pipes2.h"
@@ -88,4 +89,15 @@ extern "C" PIPECORR_API void pipes10(int32_t IPRINT, int32_t* IERR, double D, do
     (void)GM;  // mass-flux position of the sibling exports; not read here
     pipecorr::pipes10(IPRINT, *IERR, D, RHOG, RHOL, VISG, VISL, VM, VSG, VSL, SINT, GRAV, SIGMA,
                       EPS, EPSMIN, *REG, *VFRAC, *PGF, *PGH);
+}
+
+extern "C" PIPECORR_API void pipecorr_beggs_brill(int32_t IPRINT, int32_t* IERR, int32_t IHCORR,
+                                                  double D, double EPS, double EPSMIN, double RHOG,
+                                                  double RHOL, double VISG, double VISL,
+                                                  double SIGMA, double VSG, double VSL, double SINT,
+                                                  double GRAV, double P, int32_t* REG,
+                                                  double* VFRAC, double* ACCF, double* PGF,
+                                                  double* PGH) {
+    pipecorr::beggs_brill(IPRINT, *IERR, IHCORR, D, EPS, EPSMIN, RHOG, RHOL, VISG, VISL, SIGMA, VSG,
+                          VSL, SINT, GRAV, P, *REG, *VFRAC, *ACCF, *PGF, *PGH);
 }
