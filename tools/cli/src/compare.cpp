@@ -31,6 +31,7 @@ const char* method_of(const std::string& e) {
     if (e == "pipes7") return "Hagedorn and Brown";
     if (e == "pipes8") return "Orkiszewski";
     if (e == "pipes9") return "Aziz-Govier-Fogarasi";
+    if (e == "pipecorr_beggs_brill") return "Beggs and Brill";
     return "mechanistic";
 }
 
@@ -64,6 +65,10 @@ void add_compare_options(CLI::App* app, CompareOptions& o) {
     app->add_option("--pipes4-method", o.method, "METHOD of pipes4: 5 high-flux extension, other plain curve")
         ->capture_default_str()
         ->group(g);
+    app->add_option("--holdup-correction", o.ihcorr,
+                    "IHCORR of pipecorr_beggs_brill: 0 none, 1 Payne et al. (1979), 2 Palmer (1975)")
+        ->capture_default_str()
+        ->group(g);
     app->add_flag("--json", o.json, "print machine-readable JSON");
 }
 
@@ -75,6 +80,8 @@ int run_compare(const CompareOptions& o) {
         throw UsageError("--rhoref: must be a positive density in kg/m3, got " + exact(rhoref));
     if (!std::isfinite(o.epsmin) || o.epsmin < 0.0)
         throw UsageError("--epsmin: must not be negative, got " + exact(o.epsmin));
+    if (o.ihcorr < 0 || o.ihcorr > 2)
+        throw UsageError("--holdup-correction: must be 0, 1 or 2, got " + std::to_string(o.ihcorr));
 
     // One set of named inputs serves every correlation; each takes the names
     // of its own argument list (pipes10's unread argument 4 gets the mass flux).
@@ -104,6 +111,7 @@ int run_compare(const CompareOptions& o) {
                  {"SIGMA", p.surface_tension},
                  {"ICHOKE", o.ichoke},
                  {"METHOD", o.method},
+                 {"IHCORR", o.ihcorr},
                  {"UNUSED7", 0.0}};
     std::vector<Row> rows;
     {
@@ -125,8 +133,9 @@ int run_compare(const CompareOptions& o) {
             // failed call has no factor at all.
             r.accf = stored(f, "ACCF");
             if (!r.accf && r.ierr >= 0) r.accf = 1.0;
-            if (f.reals.count("ACCF")) r.gm_after = f.reals.at("GM");
-            if (r.pgf && r.pgh && r.accf && *r.accf != 0.0) r.total = (*r.pgf + *r.pgh) / *r.accf;
+            if (f.reals.count("ACCF") && f.reals.count("GM")) r.gm_after = f.reals.at("GM");
+            // A factor at or below zero (choked flow) gives no total.
+            if (r.pgf && r.pgh && r.accf && *r.accf > 0.0) r.total = (*r.pgf + *r.pgh) / *r.accf;
             r.lines = capture.take();
             rows.push_back(r);
         }
@@ -150,7 +159,7 @@ int run_compare(const CompareOptions& o) {
                         {"XL", d.XL}, {"VSG", d.VSG}, {"VSL", d.VSL},     {"VM", d.VM},     {"RHONS", d.RHONS},
                         {"SINT", d.SINT}, {"EPS", d.EPS}};
         j["settings"] = {{"RHOREF", rhoref}, {"EPSMIN", o.epsmin}, {"ICHOKE", o.ichoke}, {"METHOD", o.method},
-                         {"IPRINT", 1}};
+                         {"IHCORR", o.ihcorr}, {"IPRINT", 1}};
         json list = json::array();
         for (const auto& r : rows) {
             json c;
@@ -193,7 +202,8 @@ int run_compare(const CompareOptions& o) {
               {"EPS, EPSMIN", num(d.EPS) + ", " + num(o.epsmin), "-", "relative roughness and its lower bound"},
               {"RHOREF", num(rhoref), "kg/m3", "reference density (pipes1, pipes2)"},
               {"ICHOKE, METHOD", std::to_string(o.ichoke) + ", " + std::to_string(o.method), "-",
-               "choke mode (pipes6, 8, 9), method (pipes4)"}};
+               "choke mode (pipes6, 8, 9), method (pipes4)"},
+              {"IHCORR", std::to_string(o.ihcorr), "-", "holdup correction (pipecorr_beggs_brill)"}};
     os << t.render("  ") << "\n";
     Table c;
     c.align = "lllrrrrrl";

@@ -14,6 +14,7 @@ struct CompareOptions {
     double epsmin = 0.0;
     int ichoke = 1;
     int method = 0;
+    int ihcorr = 0;
     bool json = false;
 };
 
