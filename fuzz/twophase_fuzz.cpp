@@ -1,4 +1,5 @@
-// Fuzz target of the eight two-phase correlations.
+// Fuzz target of the nine two-phase correlations.
+#include <cmath>
 #include <cstdint>
 
 #include "fuzz_input.h"
@@ -7,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     pipecorr::fuzz::Input in(data, size);
     pipecorr_set_diagnostic_sink(pipecorr::fuzz::quiet_sink, nullptr);
-    const uint8_t which = in.byte() % 8;
+    const uint8_t which = in.byte() % 9;
     const int32_t iprint = in.byte() & 1;
     int32_t ierr = (in.byte() & 7) == 0 ? -1 : 0;
     const int32_t ierr0 = ierr;
@@ -40,6 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         case 6:
             ::pipes7(iprint, &ierr, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9],
                      x[10], x[11], x[12], x[13], x[14], x[15], x[16], &reg, &vfrac, &pgf, &pgh);
+            break;
+        case 8:
+            ::pipecorr_beggs_brill(iprint, &ierr, opt, x[0], x[1], x[2], x[3], x[4], x[5], x[6],
+                                   x[7], x[8], x[9], x[10], x[11], x[12], &reg, &vfrac, &accf,
+                                   &pgf, &pgh);
+            // A holdup is a fraction whatever the inputs; REG is a pattern number.
+            if (ierr == 0 && !(vfrac >= 0.0 && vfrac <= 1.0) && !std::isnan(vfrac))
+                pipecorr::fuzz::fail("void fraction outside [0, 1]", reg);
+            if (ierr == 0 && (reg < 0 || reg > 4)) pipecorr::fuzz::fail("pattern number", reg);
             break;
         default:
             ::pipes10(iprint, &ierr, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9],
