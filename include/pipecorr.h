@@ -77,5 +77,6 @@ PIPECORR_EXTERN_C_END
 #include "pipecorr/threephase.h"
 #include "pipecorr/flowmap.h"
 #include "pipecorr/tubeheat.h"
+#include "pipecorr/point.h"
 
 #endif /* PIPECORR_H */

@@ -35,12 +35,6 @@ const char* method_of(const std::string& e) {
     return "mechanistic";
 }
 
-std::optional<double> stored(const CallFrame& f, const std::string& name) {
-    auto it = f.reals.find(name);
-    if (it == f.reals.end() || CallFrame::is_sentinel(it->second)) return std::nullopt;
-    return it->second;
-}
-
 json opt(const std::optional<double>& v) {
     if (!v || !std::isfinite(*v)) return nullptr;
     return *v;
@@ -57,7 +51,9 @@ void add_compare_options(CLI::App* app, CompareOptions& o) {
                     "reference density of the lower limit of Chisholm's C (pipes1, pipes2) [kg/m3] "
                     "(default: the gas density)")
         ->group(g);
-    app->add_option("--epsmin", o.epsmin, "lower bound of the relative roughness [-]")->capture_default_str()->group(g);
+    app->add_option("--epsmin", o.epsmin,
+                    "lower bound of the relative roughness [-]; the small positive default never binds "
+                    "and lets the annular model of pipes10 (both roughnesses positive) run for a smooth pipe")->capture_default_str()->group(g);
     app->add_option("--choke-mode", o.ichoke,
                     "ICHOKE of pipes6, pipes8, pipes9: 1 choking is an error, other values reduce the mass flux")
         ->capture_default_str()
@@ -83,59 +79,40 @@ int run_compare(const CompareOptions& o) {
     if (o.ihcorr < 0 || o.ihcorr > 2)
         throw UsageError("--holdup-correction: must be 0, 1 or 2, got " + std::to_string(o.ihcorr));
 
-    // One set of named inputs serves every correlation; each takes the names
-    // of its own argument list (pipes10's unread argument 4 gets the mass flux).
-    Inputs in;
-    in.values = {{"IPRINT", 1},
-                 {"IERR", 0},
-                 {"D", p.diameter},
-                 {"GM", d.GM},
-                 {"XG", d.XG},
-                 {"XL", d.XL},
-                 {"GL", d.GL},
-                 {"GG", d.GG},
-                 {"RHOG", p.gas_density},
-                 {"RHOL", p.liquid_density},
-                 {"RHOREF", rhoref},
-                 {"RHONS", d.RHONS},
-                 {"VISL", p.liquid_viscosity},
-                 {"VISG", p.gas_viscosity},
-                 {"EPS", d.EPS},
-                 {"EPSMIN", o.epsmin},
-                 {"VSL", d.VSL},
-                 {"VSG", d.VSG},
-                 {"VM", d.VM},
-                 {"SINT", d.SINT},
-                 {"GRAV", p.gravity},
-                 {"P", p.pressure},
-                 {"SIGMA", p.surface_tension},
-                 {"ICHOKE", o.ichoke},
-                 {"METHOD", o.method},
-                 {"IHCORR", o.ihcorr},
-                 {"UNUSED7", 0.0}};
+    // The library forms the inputs of every correlation from the point and
+    // passes them on, the same for each.
+    const PIPECORR_POINT pt = to_record(p);
+    PIPECORR_SETTINGS settings;
+    pipecorr_default_settings(&settings);
+    settings.RHOREF = rhoref;
+    settings.EPSMIN = o.epsmin;
+    settings.ICHOKE = o.ichoke;
+    settings.METHOD = o.method;
+    settings.IHCORR = o.ihcorr;
+    settings.IPRINT = 1;
+    auto known = [](double v) { return std::isnan(v) ? std::nullopt : std::optional<double>(v); };
     std::vector<Row> rows;
     {
         DiagnosticCapture capture;
         for (const auto& e : all_exports()) {
             if (e.family != "two-phase") continue;
-            CallFrame f(in);
-            e.run(f);
+            const int32_t corr = e.name == "pipecorr_beggs_brill" ? PIPECORR_CORR_BEGGS_BRILL
+                                                                  : std::stoi(e.name.substr(5));
+            PIPECORR_GRADIENT g;
+            if (pipecorr_point_gradient(corr, &pt, &settings, &g) != 0)
+                throw UsageError("the operating point was refused by " + e.name);
             Row r;
             r.name = e.name;
             r.method = method_of(e.name);
-            r.ierr = f.ints.at("IERR");
-            if (f.ints.at("REG") != CallFrame::sentinel_int) r.reg = f.ints.at("REG");
-            r.vfrac = stored(f, "VFRAC");
-            r.pgf = stored(f, "PGF");
-            r.pgh = stored(f, "PGH");
-            r.rhom = stored(f, "RHOM");
-            // Outside mist flow the factor is not stored: no acceleration. A
-            // failed call has no factor at all.
-            r.accf = stored(f, "ACCF");
-            if (!r.accf && r.ierr >= 0) r.accf = 1.0;
-            if (f.reals.count("ACCF") && f.reals.count("GM")) r.gm_after = f.reals.at("GM");
-            // A factor at or below zero (choked flow) gives no total.
-            if (r.pgf && r.pgh && r.accf && *r.accf > 0.0) r.total = (*r.pgf + *r.pgh) / *r.accf;
+            r.ierr = g.IERR;
+            if (g.HASREG) r.reg = g.REG;
+            r.vfrac = known(g.VFRAC);
+            r.pgf = known(g.PGF);
+            r.pgh = known(g.PGH);
+            r.rhom = known(g.RHOM);
+            r.accf = known(g.ACCF);
+            if (e.name == "pipes6" || e.name == "pipes8" || e.name == "pipes9") r.gm_after = g.GM;
+            r.total = known(g.TOTAL);
             r.lines = capture.take();
             rows.push_back(r);
         }

@@ -11,7 +11,7 @@ namespace pipecorr::cli {
 struct CompareOptions {
     PointOptions point;
     std::optional<double> rhoref;  // kg/m3; default the gas density
-    double epsmin = 0.0;
+    double epsmin = PIPECORR_DEFAULT_EPSMIN;
     int ichoke = 1;
     int method = 0;
     int ihcorr = 0;

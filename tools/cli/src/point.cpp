@@ -1,7 +1,7 @@
 #include "point.h"
 
 #include <cmath>
-#include <numbers>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -39,85 +39,81 @@ void add_point_options(CLI::App* app, PointOptions& p) {
         ->group(g);
 }
 
-namespace {
-
-void positive(double v, const char* option, const char* what) {
-    if (!std::isfinite(v) || !(v > 0.0))
-        throw UsageError(std::string(option) + ": must be a positive " + what + ", got " + exact(v));
+PIPECORR_POINT to_record(const PointOptions& p) {
+    PIPECORR_POINT r{};
+    r.D = p.diameter;
+    r.ROUGH = p.roughness;
+    r.ANGLE = p.angle;
+    r.P = p.pressure;
+    r.RHOG = p.gas_density;
+    r.RHOL = p.liquid_density;
+    r.VISG = p.gas_viscosity;
+    r.VISL = p.liquid_viscosity;
+    r.SIGMA = p.surface_tension;
+    r.GRAV = p.gravity;
+    r.GKIND = p.vsg ? PIPECORR_FLOW_VELOCITY : PIPECORR_FLOW_MASS;
+    r.GFLOW = p.vsg ? *p.vsg : p.gas_mass_flow.value_or(kExampleGasMassFlow);
+    r.LKIND = p.vsl ? PIPECORR_FLOW_VELOCITY : PIPECORR_FLOW_MASS;
+    r.LFLOW = p.vsl ? *p.vsl : p.liquid_mass_flow.value_or(kExampleLiquidMassFlow);
+    return r;
 }
-
-void nonnegative(double v, const char* option, const char* what) {
-    if (!std::isfinite(v) || !(v >= 0.0))
-        throw UsageError(std::string(option) + ": must be a " + what + " not below 0, got " + exact(v));
-}
-
-// A flux or velocity beyond the range of a double (a huge flow, or a flow
-// through a vanishing cross-section) would reach the correlations as inf.
-void finite_flow(double flux, double velocity, const char* option) {
-    if (!std::isfinite(flux) || !std::isfinite(velocity))
-        throw UsageError(std::string(option) + ": gives a mass flux or velocity beyond the range of a double");
-}
-
-}  // namespace
 
 Derived derive(const PointOptions& p) {
-    positive(p.diameter, "--diameter", "diameter in m");
-    nonnegative(p.roughness, "--roughness", "roughness in m");
-    if (!std::isfinite(p.angle) || p.angle < -90.0 || p.angle > 90.0)
-        throw UsageError("--angle: must lie in [-90, 90] degrees, got " + exact(p.angle));
-    positive(p.pressure, "--pressure", "pressure in Pa");
-    positive(p.gas_density, "--gas-density", "density in kg/m3");
-    positive(p.liquid_density, "--liquid-density", "density in kg/m3");
-    if (!(p.liquid_density > p.gas_density))
-        throw UsageError("--liquid-density: must exceed the gas density (" + num(p.gas_density) + " kg/m3)");
-    positive(p.gas_viscosity, "--gas-viscosity", "viscosity in Pa.s");
-    positive(p.liquid_viscosity, "--liquid-viscosity", "viscosity in Pa.s");
-    positive(p.surface_tension, "--surface-tension", "surface tension in N/m");
-    positive(p.gravity, "--gravity", "acceleration in m/s2");
-
+    const PIPECORR_POINT r = to_record(p);
     Derived d{};
-    d.A = std::numbers::pi / 4.0 * p.diameter * p.diameter;
-    if (!std::isfinite(d.A) || !(d.A > 0.0))
-        throw UsageError("--diameter: the cross-section of " + exact(p.diameter) + " m is not a representable area");
-    if (p.vsg) {
-        nonnegative(*p.vsg, "--vsg", "velocity in m/s");
-        d.VSG = *p.vsg;
-        d.GG = p.gas_density * d.VSG;
-    } else {
-        const double wg = p.gas_mass_flow.value_or(kExampleGasMassFlow);
-        nonnegative(wg, "--gas-mass-flow", "mass flow in kg/s");
-        d.GG = wg / d.A;
-        d.VSG = d.GG / p.gas_density;
+    const int32_t rc = pipecorr_derive_point(&r, &d);
+    const std::string gas = p.vsg ? "--vsg" : "--gas-mass-flow";
+    const std::string liquid = p.vsl ? "--vsl" : "--liquid-mass-flow";
+    auto positive = [](const std::string& option, const char* what, double v) {
+        return UsageError(option + ": must be a positive " + what + ", got " + exact(v));
+    };
+    auto nonnegative = [](const std::string& option, const char* what, double v) {
+        return UsageError(option + ": must be a " + what + " not below 0, got " + exact(v));
+    };
+    auto overflow = [](const std::string& option) {
+        return UsageError(option + ": gives a mass flux or velocity beyond the range of a double");
+    };
+    switch (rc) {
+        case PIPECORR_POINT_OK:
+            return d;
+        case PIPECORR_POINT_BAD_D:
+            throw positive("--diameter", "diameter in m", r.D);
+        case PIPECORR_POINT_BAD_ROUGH:
+            throw nonnegative("--roughness", "roughness in m", r.ROUGH);
+        case PIPECORR_POINT_BAD_ANGLE:
+            throw UsageError("--angle: must lie in [-90, 90] degrees, got " + exact(r.ANGLE));
+        case PIPECORR_POINT_BAD_P:
+            throw positive("--pressure", "pressure in Pa", r.P);
+        case PIPECORR_POINT_BAD_RHOG:
+            throw positive("--gas-density", "density in kg/m3", r.RHOG);
+        case PIPECORR_POINT_BAD_RHOL:
+            throw positive("--liquid-density", "density in kg/m3", r.RHOL);
+        case PIPECORR_POINT_RHOL_NOT_ABOVE:
+            throw UsageError("--liquid-density: must exceed the gas density (" + num(r.RHOG) + " kg/m3)");
+        case PIPECORR_POINT_BAD_VISG:
+            throw positive("--gas-viscosity", "viscosity in Pa.s", r.VISG);
+        case PIPECORR_POINT_BAD_VISL:
+            throw positive("--liquid-viscosity", "viscosity in Pa.s", r.VISL);
+        case PIPECORR_POINT_BAD_SIGMA:
+            throw positive("--surface-tension", "surface tension in N/m", r.SIGMA);
+        case PIPECORR_POINT_BAD_GRAV:
+            throw positive("--gravity", "acceleration in m/s2", r.GRAV);
+        case PIPECORR_POINT_BAD_AREA:
+            throw UsageError("--diameter: the cross-section of " + exact(r.D) + " m is not a representable area");
+        case PIPECORR_POINT_BAD_GFLOW:
+            throw nonnegative(gas, p.vsg ? "velocity in m/s" : "mass flow in kg/s", r.GFLOW);
+        case PIPECORR_POINT_BAD_LFLOW:
+            throw nonnegative(liquid, p.vsl ? "velocity in m/s" : "mass flow in kg/s", r.LFLOW);
+        case PIPECORR_POINT_GAS_OVERFLOW:
+        case PIPECORR_POINT_SUM_OVERFLOW:
+            throw overflow(gas);
+        case PIPECORR_POINT_LIQ_OVERFLOW:
+            throw overflow(liquid);
+        case PIPECORR_POINT_NO_FLOW:
+            throw UsageError(gas + ": gas and liquid flow are both zero");
+        default:
+            throw UsageError("the operating point was refused (code " + std::to_string(rc) + ")");
     }
-    if (p.vsl) {
-        nonnegative(*p.vsl, "--vsl", "velocity in m/s");
-        d.VSL = *p.vsl;
-        d.GL = p.liquid_density * d.VSL;
-    } else {
-        const double wl = p.liquid_mass_flow.value_or(kExampleLiquidMassFlow);
-        nonnegative(wl, "--liquid-mass-flow", "mass flow in kg/s");
-        d.GL = wl / d.A;
-        d.VSL = d.GL / p.liquid_density;
-    }
-    const char* gas_option = p.vsg ? "--vsg" : "--gas-mass-flow";
-    const char* liquid_option = p.vsl ? "--vsl" : "--liquid-mass-flow";
-    finite_flow(d.GG, d.VSG, gas_option);
-    finite_flow(d.GL, d.VSL, liquid_option);
-    d.GM = d.GG + d.GL;
-    if (!(d.GM > 0.0)) throw UsageError(std::string(gas_option) + ": gas and liquid flow are both zero");
-    // Each flow alone is representable, their sum need not be.
-    finite_flow(d.GM, d.VSG + d.VSL, gas_option);
-    d.WG = d.GG * d.A;
-    d.WL = d.GL * d.A;
-    d.XG = d.GG / d.GM;
-    d.XL = d.GL / d.GM;
-    d.VM = d.VSG + d.VSL;
-    // No-slip density: the phase densities weighted by the input volume fractions.
-    const double lambda = d.VSL / d.VM;
-    d.RHONS = lambda * p.liquid_density + (1.0 - lambda) * p.gas_density;
-    d.SINT = std::sin(p.angle * std::numbers::pi / 180.0);
-    d.EPS = p.roughness / p.diameter;
-    return d;
 }
 
 std::string describe(const PointOptions& p) {

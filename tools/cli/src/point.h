@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <pipecorr.h>
+
 namespace CLI {
 class App;
 }
@@ -36,17 +38,11 @@ constexpr double kExampleLiquidMassFlow = 6.0;  // kg/s
 // Adds the point options to a subcommand.
 void add_point_options(CLI::App* app, PointOptions& p);
 
-// Consistent inputs of the correlations at the point.
-struct Derived {
-    double A;      // m2, pipe cross-section
-    double GG, GL, GM;  // kg/(m2.s), gas, liquid and total mass flux
-    double XG, XL;      // -, mass fractions
-    double VSG, VSL, VM;  // m/s, superficial and mixture velocities
-    double RHONS;   // kg/m3, no-slip density
-    double SINT;    // -, sine of the inclination
-    double EPS;     // -, relative roughness
-    double WG, WL;  // kg/s, mass flows
-};
+// Consistent inputs of the correlations at the point, formed by the library.
+using Derived = PIPECORR_DERIVED;
+
+// The point as the library's record.
+PIPECORR_POINT to_record(const PointOptions& p);
 
 // Checks the point (throws UsageError naming the option) and forms the
 // derived inputs.
