@@ -34,7 +34,8 @@ constexpr InclinationFit kDownhill{4.70, -0.3692, 0.1244, -0.5056};
 constexpr double kPayneUp = 0.924, kPayneDown = 0.685;
 constexpr double kPalmerUp = 0.918, kPalmerDown = 0.541;
 
-// Position (ln y) and value of the minimum of the fitted S below y = 1.
+// ln y of the minimum (S = 0.18183) of the fitted S below y = 1; further down
+// the fit rises to a pole at ln y = -8.2437, so S is held here.
 constexpr double kLnYHold = -3.95412375;
 
 double fitted_S(double x) noexcept {
