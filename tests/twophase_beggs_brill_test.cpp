@@ -90,7 +90,7 @@ struct Worked {
 // 1999): VSL 3.97 ft/s, VSG 3.86 ft/s, d 6 in, rhoL 47.61, rhoG 5.88 lbm/ft3,
 // muL 0.97, muG 0.016 cP, sigma 8.41 dyn/cm, e/d 0.00012; pressure 1700 psia
 // for the kinetic-energy term. Printed there, rounded: lambda 0.507,
-// NFR 3.81, intermittent, HL(0) 0.574, C < 0 so no inclination correction.
+// NFR 3.81, intermittent, HL(0) 0.574; the rest is worked below.
 Point textbook() {
     Point p;
     constexpr double ft = 0.3048, lbft3 = 16.01846337;
