@@ -365,7 +365,7 @@ TEST(BeggsBrillErrors, InputUnacceptable) {
         {"gravity", &Point::GRAV, 0.0},     {"pressure", &Point::P, 0.0},
         {"negative VSG", &Point::VSG, -0.1}, {"negative VSL", &Point::VSL, -0.1},
         {"|SINT| > 1", &Point::SINT, 1.0000001}, {"roughness", &Point::EPS, -1e-4},
-        {"roughness floor", &Point::EPSMIN, -1e-6}, {"NaN density", &Point::RHOL, NAN},
+        {"roughness floor", &Point::EPSMIN, -1e-6},
     };
     for (const auto& c : cases) {
         Point p = at(1.0, 0.1, 30.0);
@@ -380,6 +380,27 @@ TEST(BeggsBrillErrors, InputUnacceptable) {
     const Out o = run(at(0.0, 0.0, 0.0));
     EXPECT_EQ(o.ierr, -32);
     EXPECT_TRUE(o.untouched());
+}
+
+TEST(BeggsBrillErrors, NotFiniteInputOrResult) {
+    CaptureSink sink;
+    Point p = at(1.0, 0.1, 30.0);
+    p.RHOL = NAN;
+    Out o = run(p, 1);
+    EXPECT_EQ(o.ierr, -40);
+    EXPECT_TRUE(o.untouched());
+    EXPECT_EQ(sink.lines(), (Lines{"***BEGGS_BRILL ERROR: INPUT NOT FINITE, ARGUMENT 8 RHOL"}));
+    // D = 1e-303: Re is clamped at 0.001, f = 16/0.001, and PGF = -2 f GM VM/D
+    // = -2 16000 115 1.1/1e-303 = -4e309 overflows; the infinite PGF stays
+    // stored beside the finite outputs.
+    sink.clear();
+    p = at(1.0, 0.1, 30.0);
+    p.D = 1e-303;
+    o = run(p, 1);
+    EXPECT_EQ(o.ierr, -41);
+    EXPECT_EQ(o.pgf, -INFINITY);
+    EXPECT_TRUE(std::isfinite(o.vfrac) && std::isfinite(o.pgh) && std::isfinite(o.accf));
+    EXPECT_EQ(sink.lines(), (Lines{"***BEGGS_BRILL ERROR: RESULT NOT FINITE, ARGUMENT 20 PGF"}));
 }
 
 TEST(BeggsBrillErrors, SelectorChokeAndStatusOnEntry) {

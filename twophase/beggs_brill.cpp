@@ -170,7 +170,15 @@ void bb_evaluate(int32_t IHCORR, double D, double EPS, double EPSMIN, double RHO
     }
 
     const double HL = d.HL;
-    d.y = d.pattern == BBPattern::single_phase ? 1.0 : lambda / (HL * HL);
+    // No liquid left (HL limited to 0, or so small that y overflows): y is
+    // infinite, without a division by zero.
+    if (d.pattern == BBPattern::single_phase) {
+        d.y = 1.0;
+    } else if (HL * 1e150 < std::sqrt(lambda)) {
+        d.y = std::numeric_limits<double>::infinity();
+    } else {
+        d.y = lambda / (HL * HL);
+    }
     d.ratio = d.pattern == BBPattern::single_phase ? 1.0 : bb_friction_ratio(d.y);
 
     // No-slip mixture friction with the family's single-phase Fanning factor.

@@ -256,6 +256,9 @@ IERR_MEANINGS = {
     -32: ("BEGGS_BRILL", "input data unacceptable"),
     -33: ("BEGGS_BRILL", "holdup-correction selector not 0, 1 or 2"),
     -34: ("BEGGS_BRILL", "flow choked (kinetic-energy term Ek >= 1)"),
+    -40: ("export", "input not finite (a double input the export reads is NaN or infinite; "
+                    "nothing stored)"),
+    -41: ("export", "result not finite (a stored output is NaN or infinite; it stays stored)"),
 }
 
 # Function results of the map exports.

@@ -86,6 +86,8 @@ std::string ierr_meaning(int32_t code) {
     case -32: return "BEGGS_BRILL: input data unacceptable";
     case -33: return "BEGGS_BRILL: holdup-correction selector not 0, 1 or 2";
     case -34: return "BEGGS_BRILL: flow choked (kinetic-energy term Ek >= 1)";
+    case -40: return "export: input not finite (nothing stored)";
+    case -41: return "export: result not finite (the non-finite output stays stored)";
     default: break;
     }
     if (code >= 0) return "no error";
