@@ -476,6 +476,31 @@ PIPECORR_API int32_t pipecorr_pipes10_batch(
     double *PGF, int64_t PGF_STRIDE,
     double *PGH, int64_t PGH_STRIDE);
 
+/* pipecorr_beggs_brill over arrays: each argument of pipecorr_beggs_brill with its element stride. */
+PIPECORR_API int32_t pipecorr_beggs_brill_batch(
+    int64_t N, int32_t THREADS,
+    const int32_t *IPRINT, int64_t IPRINT_STRIDE,
+    int32_t *IERR, int64_t IERR_STRIDE,
+    const int32_t *IHCORR, int64_t IHCORR_STRIDE,
+    const double *D, int64_t D_STRIDE,
+    const double *EPS, int64_t EPS_STRIDE,
+    const double *EPSMIN, int64_t EPSMIN_STRIDE,
+    const double *RHOG, int64_t RHOG_STRIDE,
+    const double *RHOL, int64_t RHOL_STRIDE,
+    const double *VISG, int64_t VISG_STRIDE,
+    const double *VISL, int64_t VISL_STRIDE,
+    const double *SIGMA, int64_t SIGMA_STRIDE,
+    const double *VSG, int64_t VSG_STRIDE,
+    const double *VSL, int64_t VSL_STRIDE,
+    const double *SINT, int64_t SINT_STRIDE,
+    const double *GRAV, int64_t GRAV_STRIDE,
+    const double *P, int64_t P_STRIDE,
+    int32_t *REG, int64_t REG_STRIDE,
+    double *VFRAC, int64_t VFRAC_STRIDE,
+    double *ACCF, int64_t ACCF_STRIDE,
+    double *PGF, int64_t PGF_STRIDE,
+    double *PGH, int64_t PGH_STRIDE);
+
 /* GOW_MOD_mp_gow over arrays: each argument of GOW_MOD_mp_gow with its element stride, then the per-element STATUS. */
 PIPECORR_API int32_t pipecorr_GOW_MOD_mp_gow_batch(
     int64_t N, int32_t THREADS,
