@@ -1,5 +1,6 @@
 #include "svg.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -146,7 +147,8 @@ void draw_axes(Svg& svg, const Axis& ax, const Axis& ay, const std::string& xtit
                 }
             }
         } else {
-            for (double v : linear_ticks(a.lo, a.hi)) {
+            // A reversed axis (depth increasing downward) has lo above hi.
+            for (double v : linear_ticks(std::min(a.lo, a.hi), std::max(a.lo, a.hi))) {
                 const double p = a.map(v);
                 if (horizontal) {
                     svg.line(p, top, p, bottom, grid);
