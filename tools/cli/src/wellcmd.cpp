@@ -37,7 +37,10 @@ const std::map<std::string, int32_t>& correlation_names() {
         {"pipes4", PIPECORR_CORR_PIPES4},   {"pipes6", PIPECORR_CORR_PIPES6},
         {"pipes7", PIPECORR_CORR_PIPES7},   {"pipes8", PIPECORR_CORR_PIPES8},
         {"pipes9", PIPECORR_CORR_PIPES9},   {"pipes10", PIPECORR_CORR_PIPES10},
-        {"beggs-brill", PIPECORR_CORR_BEGGS_BRILL}, {"gow", PIPECORR_CORR_GOW},
+#ifdef PIPECORR_CORR_BEGGS_BRILL
+        {"beggs-brill", PIPECORR_CORR_BEGGS_BRILL},
+#endif
+        {"gow", PIPECORR_CORR_GOW},
         {"duns-ros", PIPECORR_CORR_PIPES6}, {"hagedorn-brown", PIPECORR_CORR_PIPES7},
         {"orkiszewski", PIPECORR_CORR_PIPES8}, {"aziz-govier-fogarasi", PIPECORR_CORR_PIPES9},
         {"mechanistic", PIPECORR_CORR_PIPES10}, {"three-phase", PIPECORR_CORR_GOW},
@@ -250,11 +253,11 @@ Well build_well(const WellOptions& o, bool need_rates) {
         throw UsageError("--whp: a wellhead (--whp) or bottom-hole pressure (--bhp) is required");
     }
     if (o.holdup_correction == "none") {
-        op.IHCORR = 0;
+        op.SETTINGS.IHCORR = 0;
     } else if (o.holdup_correction == "payne") {
-        op.IHCORR = 1;
+        op.SETTINGS.IHCORR = 1;
     } else if (o.holdup_correction == "palmer") {
-        op.IHCORR = 2;
+        op.SETTINGS.IHCORR = 2;
     } else {
         throw UsageError("--holdup-correction: must be none, payne or palmer, got '" + o.holdup_correction + "'");
     }
@@ -290,7 +293,7 @@ Run traverse_one(const Well& w, const Corr& c) {
     PIPECORR_TRAVERSE_OPTIONS opt = w.opt;
     opt.CORRELATION = c.number;
     opt.SUBPOINTS = 1;
-    const int32_t cap = pipecorr_traverse_capacity(w.well.N, &opt);
+    const int32_t cap = pipecorr_traverse_capacity(&w.well, &opt);
     if (cap < 0) throw UsageError("--survey: the survey and options give no usable traverse");
     run.rows.resize(static_cast<size_t>(cap));
     pipecorr_traverse(&w.well, &w.fluid, &w.rates, &opt, run.rows.data(), cap, &run.res);
