@@ -99,6 +99,7 @@ double need(const std::optional<double>& v, const char* option, const units::Qua
 struct Well {
     units::System sys{};
     std::vector<double> md, inc, tvd;
+    std::vector<double> md_given;  // the survey's depths as written, units of --units
     PIPECORR_WELL well{};
     PIPECORR_FLUID fluid{};
     PIPECORR_RATES rates{};
@@ -166,7 +167,8 @@ Well build_well(const WellOptions& o, bool need_rates) {
     const units::System s = w.sys;
     const CsvTable t = read_csv(o.survey, "--survey");
     if (t.rows.size() < 2) throw UsageError("--survey: " + o.survey + " needs at least two survey points");
-    for (double v : t.column("MD", "--survey")) w.md.push_back(units::to_si(units::length, s, v));
+    w.md_given = t.column("MD", "--survey");
+    for (double v : w.md_given) w.md.push_back(units::to_si(units::length, s, v));
     w.inc = t.column("Inc", "--survey");
     const bool has_tvd = t.find("TVD") >= 0;
     if (has_tvd)
@@ -516,7 +518,10 @@ int run_traverse(const TraverseOptions& o) {
                 at.push_back(it == r.rows.end() ? nullptr : &*it);
                 if (!any && at.back()) any = at.back();
             }
-            csv += exact(units::from_si(units::length, s, md)) + "," + exact(units::from_si(units::length, s, any->TVD)) +
+            // Survey points keep the depth as the survey wrote it.
+            const double md_out = any->SURVEY >= 0 ? w.md_given[static_cast<size_t>(any->SURVEY)]
+                                                   : units::from_si(units::length, s, md);
+            csv += exact(md_out) + "," + exact(units::from_si(units::length, s, any->TVD)) +
                    "," + exact(any->INC) + "," + exact(units::from_si(units::temperature, s, any->T));
             for (const PIPECORR_TRAVERSE_POINT* p : at) {
                 csv += "," + (p ? exact(units::from_si(units::pressure, s, p->P)) : std::string());
