@@ -22,4 +22,8 @@ const Quantity gradient{"Pa/m", "psi/ft", [](double v) { return v * kPsi / kFoot
 const Quantity productivity{"m3/(s.Pa)", "STB/d/psi", [](double v) { return m3s_from_stbd(v) / kPsi; },
                             [](double v) { return stbd_from_m3s(v) * kPsi; }};
 
+const Quantity pressure_difference{"Pa", "psi", [](double v) { return v * kPsi; }, [](double v) { return v / kPsi; }};
+const Quantity temperature_gradient{"K/m", "degF/ft", [](double v) { return v / 1.8 / kFoot; },
+                                    [](double v) { return v * 1.8 * kFoot; }};
+
 }  // namespace pipecorr::cli::units

@@ -43,6 +43,8 @@ extern const Quantity rate;         // m3/s | STB/d (stock-tank liquid rates)
 extern const Quantity gas_ratio;    // m3/m3 | scf/STB
 extern const Quantity gradient;     // Pa/m | psi/ft
 extern const Quantity productivity; // m3/(s.Pa) | STB/d/psi
+extern const Quantity pressure_difference;     // Pa | psi
+extern const Quantity temperature_gradient;    // K/m | degF/ft
 
 // A value given in `s` to SI, and an SI value to `s`.
 inline double to_si(const Quantity& q, System s, double v) { return s == System::si ? v : q.to_si(v); }

@@ -1,6 +1,7 @@
 #include "wellcmd.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -210,8 +211,7 @@ Well build_well(const WellOptions& o, bool need_rates) {
         wl.TBOTTOM = need(o.bht, "--bht", units::temperature, s);
         wl.TSURF = need(o.tsurf, "--tsurf", units::temperature, s);
         if (!o.geograd) throw UsageError("--geograd: is required with --temperature ramey");
-        // A gradient is a temperature difference per length: no offset.
-        wl.GEOGRAD = s == units::System::si ? *o.geograd : *o.geograd / 1.8 / units::kFoot;
+        wl.GEOGRAD = units::to_si(units::temperature_gradient, s, *o.geograd);
         wl.RELAX = o.relax ? units::to_si(units::length, s, *o.relax) : kNaN;
     } else {
         throw UsageError("--temperature: must be linear-tvd, linear-index or ramey, got '" + o.temperature + "'");
@@ -265,7 +265,7 @@ Well build_well(const WellOptions& o, bool need_rates) {
     }
     op.GRIFFITH_WALLIS = o.griffith_wallis ? 1 : 0;
     if (o.max_length) op.MAXLEN = units::to_si(units::length, s, *o.max_length);
-    if (o.tolerance) op.TOL = s == units::System::si ? *o.tolerance : *o.tolerance * units::kPsi;
+    if (o.tolerance) op.TOL = units::to_si(units::pressure_difference, s, *o.tolerance);
     return w;
 }
 
@@ -319,13 +319,14 @@ struct Series {
     std::vector<double> md, p;  // SI
 };
 
-std::vector<Series> read_measured(const std::string& path, units::System s) {
+std::vector<Series> read_measured(const std::string& path, const std::string& only, units::System s) {
     const CsvTable t = read_csv(path, "--measured");
+    if (!only.empty() && t.find(only) < 0) throw UsageError("--measured-column: " + path + " has no column " + only);
     const int mdc = t.find("MD");
     if (mdc < 0) throw UsageError("--measured: " + path + " has no MD column");
     std::vector<Series> out;
     for (size_t c = 0; c < t.columns.size(); ++c) {
-        if (static_cast<int>(c) == mdc) continue;
+        if (static_cast<int>(c) == mdc || (!only.empty() && static_cast<int>(c) != t.find(only))) continue;
         Series se{t.columns[c], {}, {}};
         for (const auto& r : t.rows) {
             se.md.push_back(units::to_si(units::length, s, r[static_cast<size_t>(mdc)]));
@@ -428,28 +429,35 @@ std::string traverse_svg(const TraverseOptions& o, const Well& w, const std::vec
                  px(ay.map(units::from_si(units::length, s, measured[k].md[i]))) + "\" r=\"3.5\"/>";
         svg.raw(g + "</g>");
     }
-    // Legend below the plot.
+    // Legend below the plot: a swatch drawn at (x, y) and its label per entry.
     double ly = bottom + 72, lx = left;
-    auto entry = [&](const std::string& swatch, const std::string& label) {
-        if (lx > right - 120) lx = left, ly += 20;
-        svg.raw(swatch);
+    auto entry = [&](const std::function<std::string(double, double)>& swatch, const std::string& label) {
+        const double width = 40 + 7.2 * static_cast<double>(label.size());
+        if (lx > left && lx + width > W - 20) lx = left, ly += 20;
+        svg.raw(swatch(lx, ly));
         svg.text(lx + 30, ly, label, "font-size=\"12.5\"");
-        lx += 40 + 7.2 * static_cast<double>(label.size());
+        lx += width;
+    };
+    auto line_swatch = [](const std::string& stroke) {
+        return [stroke](double x, double y) {
+            return "<line x1=\"" + px(x) + "\" y1=\"" + px(y - 4) + "\" x2=\"" + px(x + 24) + "\" y2=\"" +
+                   px(y - 4) + "\" " + stroke + "/>";
+        };
     };
     for (size_t k = 0; k < runs.size(); ++k) {
         std::string label = runs[k].corr.name;
         if (runs[k].res.STATUS != PIPECORR_TRAV_OK) label += " (stopped: " + status_meaning(runs[k].res.STATUS) + ")";
-        entry("<line x1=\"" + px(lx) + "\" y1=\"" + px(ly - 4) + "\" x2=\"" + px(lx + 24) + "\" y2=\"" + px(ly - 4) +
-                  "\" stroke=\"" + kColours[k % std::size(kColours)] + "\" stroke-width=\"2\"/>",
-              label);
+        entry(line_swatch(std::string("stroke=\"") + kColours[k % std::size(kColours)] + "\" stroke-width=\"2\""), label);
     }
-    for (size_t k = 0; k < measured.size(); ++k)
-        entry("<circle cx=\"" + px(lx + 12) + "\" cy=\"" + px(ly - 4) + "\" r=\"3.5\" fill=\"none\" stroke=\"" +
-                  marks[k % 3] + "\" stroke-width=\"1.3\"/>",
+    for (size_t k = 0; k < measured.size(); ++k) {
+        const std::string colour = marks[k % 3];
+        entry([colour](double x, double y) {
+                  return "<circle cx=\"" + px(x + 12) + "\" cy=\"" + px(y - 4) + "\" r=\"3.5\" fill=\"none\" stroke=\"" +
+                         colour + "\" stroke-width=\"1.3\"/>";
+              },
               "measured: " + measured[k].name);
-    entry("<line x1=\"" + px(lx) + "\" y1=\"" + px(ly - 4) + "\" x2=\"" + px(lx + 24) + "\" y2=\"" + px(ly - 4) +
-              "\" stroke=\"#b15928\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>",
-          "temperature");
+    }
+    entry(line_swatch("stroke=\"#b15928\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\""), "temperature");
     return svg.finish();
 }
 
@@ -463,6 +471,7 @@ void add_traverse_options(CLI::App* app, TraverseOptions& o) {
     app->add_option("-o,--svg", o.svg, "draw pressure against depth as SVG");
     app->add_option("--measured", o.measured,
                     "CSV with an MD column and pressure columns (gauges, another tool's export) to overlay and compare");
+    app->add_option("--measured-column", o.measured_column, "only this pressure column of --measured");
 }
 
 void add_vlp_options(CLI::App* app, VlpOptions& o) {
@@ -490,7 +499,7 @@ int run_traverse(const TraverseOptions& o) {
     const Well w = build_well(o.well, true);
     const units::System s = w.sys;
     std::vector<Series> measured;
-    if (!o.measured.empty()) measured = read_measured(o.measured, s);
+    if (!o.measured.empty()) measured = read_measured(o.measured, o.measured_column, s);
     std::vector<Run> runs;
     for (const Corr& c : w.corrs) runs.push_back(traverse_one(w, c));
 

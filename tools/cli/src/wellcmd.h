@@ -36,7 +36,7 @@ struct WellOptions {
 
 struct TraverseOptions {
     WellOptions well;
-    std::string csv, svg, measured;
+    std::string csv, svg, measured, measured_column;
     bool detail = false;
 };
 
