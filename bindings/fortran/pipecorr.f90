@@ -37,6 +37,11 @@ module pipecorr
   integer(c_int32_t), parameter :: IERR_TRANB_CONVERGENCE = -29   ! iteration did not converge
   integer(c_int32_t), parameter :: IERR_ANNFB_INPUT = -30         ! input data unacceptable
   integer(c_int32_t), parameter :: IERR_FILMTH_LIMIT = -31        ! iteration limit exceeded
+  integer(c_int32_t), parameter :: IERR_BEGGS_BRILL_INPUT = -32   ! input data unacceptable
+  integer(c_int32_t), parameter :: IERR_BEGGS_BRILL_IHCORR = -33  ! holdup correction not 0..2
+  integer(c_int32_t), parameter :: IERR_BEGGS_BRILL_CHOKED = -34  ! flow choked, Ek >= 1
+  integer(c_int32_t), parameter :: IERR_INPUT_NOT_FINITE = -40    ! every export: a double input is NaN or inf
+  integer(c_int32_t), parameter :: IERR_RESULT_NOT_FINITE = -41   ! every export: a stored output is NaN or inf
 
   ! Regime numbers (REG) of pipes6, pipes8, pipes9 ...
   integer(c_int32_t), parameter :: REG_NONE = 0, REG_BUBBLE = 1, REG_SLUG = 2, &
@@ -44,9 +49,13 @@ module pipecorr
   ! ... and of pipes10.
   integer(c_int32_t), parameter :: REG10_BUBBLE = 1, REG10_DISPERSED = 2, REG10_SLUG = 3, &
       REG10_CHURN = 4, REG10_ANNULAR = 5
+  ! ... and of pipecorr_beggs_brill, with its holdup corrections (IHCORR).
+  integer(c_int32_t), parameter :: REGBB_ONE_PHASE = 0, REGBB_SEGREGATED = 1, &
+      REGBB_TRANSITION = 2, REGBB_INTERMITTENT = 3, REGBB_DISTRIBUTED = 4
+  integer(c_int32_t), parameter :: BB_HOLDUP_NONE = 0, BB_HOLDUP_PAYNE = 1, BB_HOLDUP_PALMER = 2
 
   ! Gas-liquid (IPAT) and oil-water (IPATOW) pattern numbers of GOW_MOD_mp_gow.
-  integer(c_int32_t), parameter :: GOW_IPAT_NA = 0   ! "N-A" not determined (also: invalid input)
+  integer(c_int32_t), parameter :: GOW_IPAT_NA = 0   ! "N-A" not determined (also: invalid input, no finite result)
   integer(c_int32_t), parameter :: GOW_IPAT_LIQ = 1  ! "LIQ" single-phase liquid
   integer(c_int32_t), parameter :: GOW_IPAT_DB = 2   ! "D-B" dispersed bubble
   integer(c_int32_t), parameter :: GOW_IPAT_BUB = 3  ! "BUB" bubble
@@ -54,7 +63,7 @@ module pipecorr
   integer(c_int32_t), parameter :: GOW_IPAT_STR = 5  ! "STR" stratified
   integer(c_int32_t), parameter :: GOW_IPAT_ANN = 6  ! "ANN" annular
   integer(c_int32_t), parameter :: GOW_IPAT_GAS = 7  ! "GAS" single-phase gas
-  integer(c_int32_t), parameter :: GOW_IPATOW_INVALID = 0  ! invalid input, no result
+  integer(c_int32_t), parameter :: GOW_IPATOW_INVALID = 0  ! invalid input or no finite result: nothing stored
   integer(c_int32_t), parameter :: GOW_IPATOW_SOW = 1      ! "SOW" separated oil and water
   integer(c_int32_t), parameter :: GOW_IPATOW_OW = 5       ! "O/W" oil in continuous water
   integer(c_int32_t), parameter :: GOW_IPATOW_WO = 6       ! "W/O" water in continuous oil
@@ -67,6 +76,7 @@ module pipecorr
   integer(c_int32_t), parameter :: PIPECORR_MAP_OK = 0       ! success
   integer(c_int32_t), parameter :: PIPECORR_MAP_SIZE = 10    ! caller's arrays do not fit
   integer(c_int32_t), parameter :: PIPECORR_MAP_INVALID = 20 ! input record invalid
+  integer(c_int32_t), parameter :: PIPECORR_MAP_NONFINITE = 30 ! a result is not finite
   integer(c_int32_t), parameter :: PIPECORR_MAP_NCURVE = 100 ! curve points of the point mode
 
   ! Input record of the map exports: the 132 bytes of the C record (12 doubles
@@ -110,6 +120,9 @@ module pipecorr
       HTRES_HCONV = 3, HTRES_FMIX = 4, HTRES_HMIX = 5, HTRES_HFILM = 2, HTRES_HGRAV = 3, &
       HTRES_HSHEAR = 4, HTRES_HVAPS = 5, HTRES_RMIS = 7, HTRES_LEN = 10
   integer, parameter :: HTSTA_INCONV = 1, HTSTA_IMIX = 2, HTSTA_IVST = 2, HTSTA_LEN = 10
+  ! Values of HTSTA(HTSTA_INCONV) shared by the heat-transfer exports
+  integer(c_int32_t), parameter :: PIPECORR_HT_NO_SOLUTION = 3 ! hbtube: no wall temperature balances QF
+  integer(c_int32_t), parameter :: PIPECORR_HT_NOT_FINITE = 4  ! a result is not finite
 
   interface
     ! Installs the library's line sink; a null sink restores standard error.
@@ -393,6 +406,35 @@ module pipecorr
       real(c_double), intent(inout) :: PGF          ! [Pa/m] frictional pressure gradient
       real(c_double), intent(inout) :: PGH          ! [Pa/m] hydrostatic pressure gradient
     end subroutine pipes10
+
+    ! pipecorr_beggs_brill: Beggs and Brill correlation, every inclination,
+    ! optional Payne et al. or Palmer holdup correction.
+    subroutine pipecorr_beggs_brill(IPRINT, IERR, IHCORR, D, EPS, EPSMIN, RHOG, RHOL, &
+        VISG, VISL, SIGMA, VSG, VSL, SINT, GRAV, P, REG, VFRAC, ACCF, PGF, PGH) &
+        bind(C, name="pipecorr_beggs_brill")
+      import :: c_int32_t, c_double
+      integer(c_int32_t), value :: IPRINT           ! print flag (bit 0)
+      integer(c_int32_t), intent(inout) :: IERR     ! status: set 0 before the call (IERR_* codes)
+      integer(c_int32_t), value :: IHCORR           ! holdup correction (BB_HOLDUP_*)
+      real(c_double), value :: D                    ! [m] inside diameter
+      real(c_double), value :: EPS                  ! relative roughness
+      real(c_double), value :: EPSMIN               ! lower bound of the relative roughness
+      real(c_double), value :: RHOG                 ! [kg/m3] gas density
+      real(c_double), value :: RHOL                 ! [kg/m3] liquid density
+      real(c_double), value :: VISG                 ! [Pa.s] gas viscosity
+      real(c_double), value :: VISL                 ! [Pa.s] liquid viscosity
+      real(c_double), value :: SIGMA                ! [N/m] surface tension
+      real(c_double), value :: VSG                  ! [m/s] gas superficial velocity
+      real(c_double), value :: VSL                  ! [m/s] liquid superficial velocity
+      real(c_double), value :: SINT                 ! sine of the inclination (negative downhill)
+      real(c_double), value :: GRAV                 ! [m/s2] gravitational acceleration
+      real(c_double), value :: P                    ! [Pa] pressure (accelerational term)
+      integer(c_int32_t), intent(inout) :: REG      ! flow pattern (REGBB_*)
+      real(c_double), intent(inout) :: VFRAC        ! gas void fraction 1 - HL
+      real(c_double), intent(inout) :: ACCF         ! accelerational factor 1 - Ek
+      real(c_double), intent(inout) :: PGF          ! [Pa/m] frictional pressure gradient
+      real(c_double), intent(inout) :: PGH          ! [Pa/m] hydrostatic pressure gradient
+    end subroutine pipecorr_beggs_brill
 
     ! GOW_MOD_mp_gow: three-phase gas-oil-water model (g = 9.81 m/s2, angle in
     ! degrees). Its state lives in the call: threads may call it at once.

@@ -33,7 +33,41 @@
  *  -28 pipes10 no flow regime found
  *  -29 TRANB   iteration did not converge
  *  -30 ANNFB   input data unacceptable
- *  -31 FILMTH  iteration limit exceeded
+ *  -31 FILMTH  iteration limit exceeded (the film equation has no root)
+ *  -32 BEGGS_BRILL input data unacceptable
+ *  -33 BEGGS_BRILL holdup-correction selector not 0, 1 or 2
+ *  -34 BEGGS_BRILL flow choked (kinetic-energy term Ek >= 1)
+ *  -40 export  input not finite
+ *  -41 export  result not finite
+ *
+ * Finite values (every export of this header):
+ *  - Inputs: before anything is computed, every double input the export reads
+ *    is tested - all its input arguments except argument 7 of pipes7 and GM
+ *    of pipes10, which are not read; the in/out GM of pipes6, pipes8 and
+ *    pipes9 included. A NaN or an infinity sets -40 (first error wins) and the
+ *    export returns with nothing stored, REG included. With printing on, one
+ *    line names the first such argument:
+ *    "***PIPES1 ERROR: INPUT NOT FINITE, ARGUMENT 17 VSG" (pipes10 then writes
+ *    its status line).
+ *  - Results: the stored outputs of a call are the double outputs it wrote:
+ *    VFRAC, PGF, PGH, ACCF (mist flow; every call of pipecorr_beggs_brill),
+ *    RHOM (pipes4) and the in/out GM of
+ *    pipes6, pipes8 and pipes9, as each export lists them; REG is an integer
+ *    and not tested. The test runs once the call has finished and every
+ *    stored output has been written to the caller: if IERR is then not
+ *    negative and one of them is NaN or infinite (from finite inputs, for
+ *    example an overflow at VSG = 1e300), IERR becomes -41 and, with printing
+ *    on, "***PIPES2 ERROR: RESULT NOT FINITE, ARGUMENT 22 PGF" names the first
+ *    in argument order (pipes10 then writes its status line). The non-finite
+ *    value is left stored, beside the finite ones of the same call, so the
+ *    host sees which output failed; with -41 none of them is a result. So no
+ *    output is ever NaN or infinite with IERR >= 0 after a call. A call that
+ *    ends with an error of its own is not tested further: it keeps that code
+ *    and its outputs are partly set as each export says.
+ *  - Floating-point exceptions: over physical input (the domains of the
+ *    property suites) no call raises the invalid-operation, divide-by-zero or
+ *    overflow flag, so a host that traps them (for example Fortran built with
+ *    -ffpe-trap=invalid,zero,overflow) can call every export.
  */
 #ifndef PIPECORR_TWOPHASE_H
 #define PIPECORR_TWOPHASE_H
@@ -51,7 +85,8 @@ PIPECORR_EXTERN_C_BEGIN
  * acceleration.
  *
  *  1 IPRINT  int32  value  -          print flag (bit 0)
- *  2 IERR    int32* ref    -          status, in/out (-14: input unacceptable)
+ *  2 IERR    int32* ref    -          status, in/out (-14: input unacceptable;
+ *                                     -40, -41: not finite)
  *  3 D       double value  m          inside diameter
  *  4 GM      double value  kg/(m2.s)  total mass flux
  *  5 XG      double value  -          gas mass fraction
@@ -151,7 +186,8 @@ PIPECORR_API void pipes2(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  * accelerational factor.
  *
  *  1 IPRINT  int32   value  -          print flag (bit 0)
- *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -19, -20)
+ *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -19, -20, -40,
+ *                                      -41)
  *  3 D       double  value  m          inside diameter
  *  4 GM      double* ref    kg/(m2.s)  total mass flux, in/out: reduced in choked
  *                                      mist flow when ICHOKE != 1
@@ -205,7 +241,7 @@ PIPECORR_API void pipes6(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  * fractions, and no accelerational term.
  *
  *  1 IPRINT  int32   value  -          print flag (bit 0)
- *  2 IERR    int32*  ref    -          status, in/out (-21)
+ *  2 IERR    int32*  ref    -          status, in/out (-21, -40, -41)
  *  3 D       double  value  m          inside diameter
  *  4 GM      double  value  kg/(m2.s)  total mass flux
  *  5 XG      double  value  -          gas mass fraction
@@ -252,7 +288,8 @@ PIPECORR_API void pipes7(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  * Arguments as pipes6:
  *
  *  1 IPRINT  int32   value  -          print flag (bit 0)
- *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -20, -22, -23)
+ *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -20, -22, -23,
+ *                                      -40, -41)
  *  3 D       double  value  m          inside diameter
  *  4 GM      double* ref    kg/(m2.s)  total mass flux, in/out: reduced in choked
  *                                      mist flow when ICHOKE != 1
@@ -312,7 +349,7 @@ PIPECORR_API void pipes8(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  *  1 IPRINT  int32  value  -          print flag (bit 0)
  *  2 IERR    int32* ref    -          status, in/out (-14 friction input
  *                                     unacceptable, -15 void-fraction input
- *                                     unacceptable)
+ *                                     unacceptable, -40, -41 not finite)
  *  3 D       double value  m          inside diameter
  *  4 GM      double value  kg/(m2.s)  total mass flux
  *  5 XG      double value  -          gas mass fraction
@@ -361,7 +398,8 @@ PIPECORR_API void pipes1(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  * against the flux-diameter product D.rho.v in lb/(ft.s).
  *
  *  1 IPRINT  int32  value  -          print flag (bit 0)
- *  2 IERR    int32* ref    -          status, in/out (-18: input unacceptable)
+ *  2 IERR    int32* ref    -          status, in/out (-18: input unacceptable;
+ *                                     -40, -41: not finite)
  *  3 METHOD  int32  value  -          5: high-flux extension of the friction
  *                                     curve; any other value: plain curve
  *  4 GM      double value  kg/(m2.s)  total mass flux
@@ -408,7 +446,7 @@ PIPECORR_API void pipes4(int32_t IPRINT, int32_t *IERR, int32_t METHOD, double G
  *
  *  1 IPRINT  int32   value  -          print flag (bit 0)
  *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -20, -24, -25,
- *                                      -26, -27)
+ *                                      -26, -27, -40, -41)
  *  3 D       double  value  m          inside diameter
  *  4 GM      double* ref    kg/(m2.s)  total mass flux, in/out: reduced in choked
  *                                      mist flow when ICHOKE != 1
@@ -482,7 +520,8 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  * accelerational term.
  *
  *  1 IPRINT  int32  value  -          print flag (bit 0)
- *  2 IERR    int32* ref    -          status, in/out (-28, -29, -30, -31)
+ *  2 IERR    int32* ref    -          status, in/out (-28, -29, -30, -31, -40,
+ *                                     -41)
  *  3 D       double value  m          inside diameter
  *  4 GM      double value  -          accepted and not read (the mass-flux position
  *                                     of the sibling exports, so the arguments that
@@ -515,11 +554,11 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  *       velocity, non-positive property, |SINT| > 1, or EPS or EPSMIN not
  *       strictly positive - also when the pattern would have been churn):
  *       only REG = 0 is stored.
- *  -31  the film-thickness iteration exceeded 100 passes: only REG = 0. This
- *       also happens for legal annular candidates: in upflow at low liquid
- *       rates, where the film equation has a shallow minimum short of its
- *       root, and where the unclamped entrainment makes the core density
- *       negative at low gas rates.
+ *  -31  the film equation has no root between the film holdups 0 and 1:
+ *       only REG = 0. That is the case where its parameters are undefined,
+ *       as when the unclamped entrainment makes the core density negative at
+ *       low gas rates (XM is then not a number). Where Newton merely fails to
+ *       settle, the bracketed solve below finds the root.
  * A negative IERR on entry makes the call return right after the
  * dispersed-bubble boundary, with nothing stored.
  * With printing on, annular flow with a film holdup above 0.1 writes a warning
@@ -532,6 +571,24 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  *    its boundary.
  *  - Dry gas in the annular range (VSL = 0) takes the film parameter XM = 0,
  *    the limit as VSL -> 0: the film vanishes and PGF is the core friction.
+ *  - The film holdup: Newton (turning to bisection once it has bracketed the
+ *    root) as designed; when its 100 passes end without convergence - in
+ *    upflow at low liquid rates it can circle a shallow positive minimum of
+ *    the film equation short of the root - the same equation
+ *    YM H^3 + XM^2 - ZA H^2/(1-H)^2.5 is solved by bisection between its
+ *    bounds: it is XM^2 >= 0 at H = 0 and falls to -infinity as H -> 1, so a
+ *    scan from H = 1e-6 (8 points per decade to 0.75, then towards 1) finds
+ *    its first sign change - the thinnest film - and bisection takes it to
+ *    the Newton tolerance |F/H^2| < 1e-4 (or to adjacent doubles). A sign
+ *    change already at 1e-6 is the vanishing film. Only a residual that is
+ *    not a number gives -31. Every point where Newton converges keeps its
+ *    result bit for bit; the points it rescues are classified like any other
+ *    (in the random sets measured they were all churn: thick or unstable
+ *    films).
+ *  - An undefined film parameter (negative core density) is formed as NaN
+ *    without taking the square root of a negative number, and the film solve
+ *    ends at once with -31 instead of carrying NaN through 100 passes: no
+ *    floating-point flag is raised for the host.
  *  - In slug and churn flow the Taylor-bubble void fraction starts at 0.5; it
  *    keeps that value when the slug liquid is not slower than the bubble nose
  *    (only with a downward superficial velocity), and the slug fraction and
@@ -542,6 +599,96 @@ PIPECORR_API void pipes10(int32_t IPRINT, int32_t *IERR, double D, double GM, do
                           double VSL, double SINT, double GRAV, double SIGMA, double EPS,
                           double EPSMIN, int32_t *REG, double *VFRAC, double *PGF,
                           double *PGH);
+
+/*
+ * pipecorr_beggs_brill - Beggs and Brill (1973) correlation for every
+ * inclination from -90 to +90 degrees: flow pattern from the no-slip liquid
+ * fraction and the mixture Froude number, horizontal holdup per pattern, the
+ * pattern-dependent inclination correction, the two-phase friction-factor
+ * ratio and the accelerational term; optionally the holdup corrections of
+ * Payne et al. (1979) or Palmer (1975).
+ *
+ *  1 IPRINT  int32   value  -       print flag (bit 0)
+ *  2 IERR    int32*  ref    -       status, in/out (-32, -33, -34, -40, -41)
+ *  3 IHCORR  int32   value  -       holdup correction: 0 none (the original
+ *                                   method), 1 Payne et al. (1979), 2 Palmer (1975)
+ *  4 D       double  value  m       inside diameter
+ *  5 EPS     double  value  -       relative roughness
+ *  6 EPSMIN  double  value  -       lower bound of the relative roughness
+ *  7 RHOG    double  value  kg/m3   gas density
+ *  8 RHOL    double  value  kg/m3   liquid density
+ *  9 VISG    double  value  Pa.s    gas viscosity
+ * 10 VISL    double  value  Pa.s    liquid viscosity
+ * 11 SIGMA   double  value  N/m     surface tension
+ * 12 VSG     double  value  m/s     gas superficial velocity
+ * 13 VSL     double  value  m/s     liquid superficial velocity
+ * 14 SINT    double  value  -       sine of the inclination above horizontal
+ *                                   (negative downhill)
+ * 15 GRAV    double  value  m/s2    gravitational acceleration
+ * 16 P       double  value  Pa      pressure (accelerational term)
+ * 17 REG     int32*  ref    -       flow pattern: 1 segregated, 2 transition,
+ *                                   3 intermittent, 4 distributed, 0 one phase
+ *                                   (VSG or VSL zero)
+ * 18 VFRAC   double* ref    -       gas void fraction 1 - HL(theta)
+ * 19 ACCF    double* ref    -       accelerational factor 1 - Ek
+ * 20 PGF     double* ref    Pa/m    frictional pressure gradient
+ * 21 PGH     double* ref    Pa/m    hydrostatic pressure gradient
+ *
+ * With VM = VSG + VSL, lambda = VSL/VM and NFR = VM^2/(GRAV D), the pattern
+ * boundaries are L1 = 316 lambda^0.302, L2 = 0.0009252 lambda^-2.4684,
+ * L3 = 0.10 lambda^-1.4516, L4 = 0.5 lambda^-6.738; first match:
+ * segregated (lambda < 0.01 and NFR < L1, or lambda >= 0.01 and NFR < L2);
+ * transition (lambda >= 0.01 and NFR <= L3); intermittent (0.01 <= lambda <
+ * 0.4 and NFR <= L1, or lambda >= 0.4 and NFR <= L4); distributed otherwise.
+ *  - Horizontal holdup HL(0) = a lambda^b / NFR^c, never below lambda:
+ *    segregated (0.98, 0.4846, 0.0868), intermittent (0.845, 0.5351, 0.0173),
+ *    distributed (1.065, 0.5824, 0.0609).
+ *  - HL(theta) = HL(0) psi, psi = 1 + C [sin(1.8 theta) - 0.333 sin^3(1.8 theta)],
+ *    C = max(0, (1 - lambda) ln(d lambda^e NLV^f NFR^g)) with the liquid
+ *    velocity number NLV = VSL (RHOL/(GRAV SIGMA))^0.25; uphill segregated
+ *    (0.011, -3.768, 3.539, -1.614), uphill intermittent (2.96, 0.305, -0.4473,
+ *    0.0978), uphill distributed C = 0; downhill, every pattern (4.70,
+ *    -0.3692, 0.1244, -0.5056).
+ *  - Transition: A HL_seg(theta) + (1 - A) HL_int(theta), A = (L3 - NFR)/(L3 - L2).
+ *  - Holdup corrections multiply HL(theta): Payne 0.924 (theta >= 0) or 0.685
+ *    (theta < 0); Palmer 0.918 or 0.541. With a correction, level and uphill
+ *    holdup is kept at least lambda. The holdup is limited to [0, 1] (a
+ *    steep downhill factor can reach below 0). One-phase flow (VSL or VSG
+ *    zero) has HL = lambda, no correction and the single-phase friction.
+ *  - Friction: PGF = -2 fn e^S GM VM / D with the no-slip mass flux GM =
+ *    RHOL VSL + RHOG VSG and fn the family's single-phase Fanning factor
+ *    (laminar 16/Re, Haaland's fit of Colebrook for the rough pipe, a quarter
+ *    of the Moody factor) of the roughness max(EPS, EPSMIN) at the no-slip
+ *    Reynolds number rhon VM D/mun, rhon = RHOL lambda + RHOG (1 - lambda),
+ *    mun = VISL lambda + VISG (1 - lambda). With y = lambda/HL^2,
+ *    S = ln y/(-0.0523 + 3.182 ln y - 0.8725 ln^2 y + 0.01853 ln^4 y), and in
+ *    the band 1 < y < 1.2, where that denominator has a zero,
+ *    S = ln(2.2 y - 1.2). For y below 0.0192 (the minimum of the fit, which
+ *    beyond it rises to a pole at y = 2.63e-4) S is held at its minimum 0.1818.
+ *  - PGH = -GRAV SINT rhos, rhos = RHOL HL + RHOG (1 - HL).
+ *  - Ek = rhos VM VSG / P, ACCF = 1 - Ek: the host divides the sum of the
+ *    static gradients by it.
+ *
+ * Errors (first error wins; -40 and -41 as for every export of this header,
+ * the input test covering arguments 4 to 16):
+ *  -32  a non-positive D, RHOG, RHOL, VISG, VISL, SIGMA, GRAV or P, a negative
+ *       VSG, VSL, EPS or EPSMIN, VSG + VSL not positive, or |SINT| > 1:
+ *       nothing is stored.
+ *  -33  IHCORR outside 0..2: nothing is stored.
+ *  -34  Ek >= 1, the flow is choked: every output is stored as computed,
+ *       ACCF = 1 - Ek <= 0 included, so the caller sees how far past choking
+ *       the point lies. There is no mass-flux reduction mode.
+ * A negative IERR on entry is kept and the call returns after its input
+ * checks, with nothing stored. With printing on, each error writes its line
+ * ("***BEGGS_BRILL ERROR: ..."); choked flow adds the line
+ * "KINETIC ENERGY TERM EK = " with the value.
+ */
+PIPECORR_API void pipecorr_beggs_brill(int32_t IPRINT, int32_t *IERR, int32_t IHCORR, double D,
+                                       double EPS, double EPSMIN, double RHOG, double RHOL,
+                                       double VISG, double VISL, double SIGMA, double VSG,
+                                       double VSL, double SINT, double GRAV, double P,
+                                       int32_t *REG, double *VFRAC, double *ACCF, double *PGF,
+                                       double *PGH);
 
 PIPECORR_EXTERN_C_END
 

@@ -9,7 +9,7 @@ import operator
 import threading
 
 from . import _loader
-from ._tables import (GOW_ARGS, HEAT_RECORDS, IERR_MEANINGS, MAP_RESULTS, MAPIN_FIELDS,
+from ._tables import (GOW_ARGS, HEAT_RECORDS, HEAT_STATUS, IERR_MEANINGS, MAP_RESULTS, MAPIN_FIELDS,
                       TWO_PHASE)
 
 _INT_SENTINEL = -(2 ** 31)  # never a value any export stores
@@ -88,7 +88,7 @@ def _two_phase_result(export):
         doc, args = TWO_PHASE[export]
         outs = [(n, u, m) for n, k, u, m in args if k in ("io", "oi", "od")]
         cls = _RESULT_CLASSES[export] = _result_class(
-            export.capitalize() + "Result",
+            "".join(part.capitalize() for part in export.split("_")) + "Result",
             "Result of %s (%s). An output the library did not store is None." % (export, doc),
             outs, _DIAG_FIELDS)
     return cls
@@ -442,10 +442,12 @@ class Library:
         del refs["OPT"]  # read only
         self._run(fn, args)
         out = _stored(refs)
-        # A valid call always leaves an oil-water pattern; 0 (with NaN
-        # gradients) is the library's signal for input outside the model.
+        # A result always has an oil-water pattern; 0 (with NaN gradients) is
+        # the library's signal for input outside the model or a result that
+        # would not be finite.
         if out["IPATOW"] == 0:
-            raise PipecorrError("GOW_MOD_mp_gow", 0, "input outside the model's domain",
+            raise PipecorrError("GOW_MOD_mp_gow", 0,
+                                "input outside the model's domain or no finite result",
                                 outputs={k: v for k, v in out.items() if v is not None})
         return GowResult(**out)
 
@@ -547,12 +549,14 @@ class Library:
             out[f] = recs[rec][pos - 1]
         notes = []
         sta1, sta2 = recs["HTSTA"][0], recs["HTSTA"][1]
-        if export == "h1tube" and sta1 == 1:
+        if sta1 in HEAT_STATUS:
+            notes.append("%s: %s (HTSTA(1) = %d)" % (export, HEAT_STATUS[sta1], sta1))
+        elif export == "h1tube" and sta1 == 1:
             notes.append("h1tube: iteration did not converge in 10 passes (INCONV = 1)")
         elif export == "hbtube" and sta1 == 1:
             notes.append("hbtube: 11 evaluations did not converge (INCONV = 1)")
         elif export == "hctube":
-            if sta1 != 0:
+            if sta1 in (1, 2):
                 notes.append("hctube: the last pass did not settle (HTSTA(1) = %d)" % sta1)
             if sta2 in _IVST:
                 notes.append("hctube: vapour side: %s (IVST = %d)" % (_IVST[sta2], sta2))
@@ -666,6 +670,7 @@ def result_classes():
 
 
 Library.gow = Library.GOW_MOD_mp_gow
+Library.beggs_brill = Library.pipecorr_beggs_brill
 
 EXPORTS = tuple(TWO_PHASE) + ("GOW_MOD_mp_gow", "CALCMAPRESULTS", "CALCPOINTRESULTS",
                               "h1tube", "hbtube", "hctube")
