@@ -25,7 +25,7 @@ double miss(const RefCase& rc, char scen) {
     PIPECORR_TRAVERSE_OPTIONS opt = s.opt;
     opt.CORRELATION = rc.corr;
     opt.GRIFFITH_WALLIS = rc.griffith_wallis;
-    const Run r = run(s, opt);
+    const TraverseRun r = run(s, opt);
     EXPECT_EQ(r.status, PIPECORR_TRAV_OK) << rc.name << " " << scen << " code " << r.res.CODE << " at "
                                           << r.res.MD_FAIL / kFt << " ft";
     const Table ref = read_csv(data_path(rc.file));

@@ -202,7 +202,7 @@ typedef struct PIPECORR_TRAVERSE_OPTIONS {
     double TOL;          /* Pa, > 0: an interval's pressure change is converged when two
                             successive estimates differ by at most TOL (default 1 Pa) */
     double SPLIT_REL;    /* -, > 0: an interval is halved while the gradients at its two
-                            ends differ by more than SPLIT_REL times the larger (default 0.05) */
+                            ends differ by more than SPLIT_REL times the larger (default 0.2) */
     double MAXLEN;       /* m, > 0: a survey interval longer than this is first cut into
                             equal pieces no longer than MAXLEN, at most 1024 (default 30 m) */
     double GRAV;         /* m/s2, > 0 (default 9.80665) */

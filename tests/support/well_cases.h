@@ -133,14 +133,14 @@ inline double interp(const std::vector<double>& x, const std::vector<double>& y,
 }
 
 // Rows of a traverse at the survey points (SUBPOINTS 0).
-struct Run {
+struct TraverseRun {
     int32_t status;
     PIPECORR_TRAVERSE_RESULT res;
     std::vector<PIPECORR_TRAVERSE_POINT> rows;
 };
 
-inline Run run(const Scenario& s, const PIPECORR_TRAVERSE_OPTIONS& opt) {
-    Run r;
+inline TraverseRun run(const Scenario& s, const PIPECORR_TRAVERSE_OPTIONS& opt) {
+    TraverseRun r;
     const int32_t cap = pipecorr_traverse_capacity(&s.well, &opt);
     r.rows.resize(static_cast<size_t>(std::max(cap, 0)));
     r.status = pipecorr_traverse(&s.well, &s.fluid, &s.rates, &opt, r.rows.data(), cap, &r.res);
@@ -157,7 +157,7 @@ struct Miss {
     size_t points = 0;
 };
 
-inline Miss compare(const Run& r, const Survey& sv, const std::vector<double>& ref_md_ft,
+inline Miss compare(const TraverseRun& r, const Survey& sv, const std::vector<double>& ref_md_ft,
                     const std::vector<double>& ref_p_psia, double md_limit_ft = 1e300) {
     Miss m;
     for (const PIPECORR_TRAVERSE_POINT& row : r.rows) {
