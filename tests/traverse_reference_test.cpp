@@ -66,8 +66,9 @@ TEST(TraverseReference, BeggsBrillBothWells) {
         EXPECT_LE(m.max_psi, 40.0) << scen << " at MD " << m.at_md_ft << " ft";
         std::printf("Beggs-Brill Palmer Sawgrass %c: %5.1f psi (MD %4.0f ft)\n", scen, m.max_psi, m.at_md_ft);
     }
-    // Cleveland 6 (all inclinations below 90 degrees, compared to MD 10000 ft):
-    // every holdup correction, the closest within 40 psi.
+    // Cleveland 6, compared down to the first survey point at 90 degrees (MD
+    // 9664 ft) and over the whole reference curve (to MD 10000 ft): every holdup
+    // correction; the closest within 40 psi.
     const Scenario s = cleveland();
     const Table ref = read_csv(data_path("cleveland6_traverse_beggs_brill.csv"));
     double best = 1e9;
@@ -77,10 +78,13 @@ TEST(TraverseReference, BeggsBrillBothWells) {
         opt.SETTINGS.IHCORR = ih;
         const TraverseRun r = run(s, opt);
         ASSERT_EQ(r.status, PIPECORR_TRAV_OK) << ih;
-        const Miss m = compare(r, s.survey, ref.col("MD"), ref.col("P"), 10000.0);
-        std::printf("Beggs-Brill IHCORR %d Cleveland: %5.1f psi (MD %4.0f ft, %zu points)\n", ih, m.max_psi,
-                    m.at_md_ft, m.points);
-        best = std::min(best, m.max_psi);
+        const Miss m = compare(r, s.survey, ref.col("MD"), ref.col("P"));
+        const Miss all = compare(r, s.survey, ref.col("MD"), ref.col("P"), false);
+        std::printf("Beggs-Brill IHCORR %d Cleveland: %5.1f psi (MD %4.0f ft) to 90 degrees, %5.1f psi (MD %4.0f ft) "
+                    "to 10000 ft, bottom %+.1f psi\n",
+                    ih, m.max_psi, m.at_md_ft, all.max_psi, all.at_md_ft,
+                    r.rows.back().P / kPsi - ref.col("P").back());
+        best = std::min(best, all.max_psi);
     }
     EXPECT_LE(best, 40.0);
 }
