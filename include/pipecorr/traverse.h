@@ -48,9 +48,12 @@
  *     7 PIPECORR_TRAV_CAPACITY         the output array is too short (RESULT
  *                                      .NPOINTS: the number of rows needed)
  *     8 PIPECORR_TRAV_CORRELATION      the correlation failed at a point:
- *                                      RESULT.CODE holds its IERR (two-phase)
- *                                      or -1 (three-phase invalid-input
- *                                      signal), RESULT.MD_FAIL the depth
+ *                                      RESULT.CODE holds its IERR (two-phase,
+ *                                      negative), -1 (three-phase invalid-input
+ *                                      signal), a positive PIPECORR_POINT_*
+ *                                      code (the point's derived inputs are
+ *                                      unusable) or -1000 (IERR 0 without a
+ *                                      total gradient); RESULT.MD_FAIL the depth
  *     9 PIPECORR_TRAV_NO_CONVERGENCE   an interval's pressure change did not
  *                                      converge at the finest sub-division
  *    10 PIPECORR_TRAV_PRESSURE         the pressure fell to or below zero (the
