@@ -265,7 +265,7 @@ PIPECORR_TRAVERSE_OPTIONS default_options() noexcept {
     o.MAXITER = 50;
     o.PKNOWN = kNaN;
     o.TOL = 1.0;
-    o.SPLIT_REL = 0.05;
+    o.SPLIT_REL = 0.2;
     o.MAXLEN = 30.0;
     o.GRAV = 9.80665;
     o.MAXDEPTH = 6;

@@ -48,9 +48,12 @@
  *     7 PIPECORR_TRAV_CAPACITY         the output array is too short (RESULT
  *                                      .NPOINTS: the number of rows needed)
  *     8 PIPECORR_TRAV_CORRELATION      the correlation failed at a point:
- *                                      RESULT.CODE holds its IERR (two-phase)
- *                                      or -1 (three-phase invalid-input
- *                                      signal), RESULT.MD_FAIL the depth
+ *                                      RESULT.CODE holds its IERR (two-phase,
+ *                                      negative), -1 (three-phase invalid-input
+ *                                      signal), a positive PIPECORR_POINT_*
+ *                                      code (the point's derived inputs are
+ *                                      unusable) or -1000 (IERR 0 without a
+ *                                      total gradient); RESULT.MD_FAIL the depth
  *     9 PIPECORR_TRAV_NO_CONVERGENCE   an interval's pressure change did not
  *                                      converge at the finest sub-division
  *    10 PIPECORR_TRAV_PRESSURE         the pressure fell to or below zero (the
@@ -73,6 +76,17 @@
 
 #include "pipecorr/api.h"
 #include "pipecorr/point.h"
+
+/* Oilfield units in SI, exact by definition (the front ends convert with
+ * these, so every caller converts the same way). */
+#define PIPECORR_UNIT_PSI 6894.757293168361  /* Pa per psi */
+#define PIPECORR_UNIT_FT 0.3048              /* m per ft */
+#define PIPECORR_UNIT_IN 0.0254              /* m per in */
+#define PIPECORR_UNIT_BBL 0.158987294928     /* m3 per barrel */
+#define PIPECORR_UNIT_SCF 0.028316846592     /* m3 per standard cubic foot */
+#define PIPECORR_UNIT_DAY 86400.0            /* s per day */
+/* degF to K: (F - 32) / 1.8 + 273.15; psig to psia: + 14.7 (the recipe's
+ * standard pressure). */
 
 /* Status codes. */
 #define PIPECORR_TRAV_OK 0
@@ -202,7 +216,7 @@ typedef struct PIPECORR_TRAVERSE_OPTIONS {
     double TOL;          /* Pa, > 0: an interval's pressure change is converged when two
                             successive estimates differ by at most TOL (default 1 Pa) */
     double SPLIT_REL;    /* -, > 0: an interval is halved while the gradients at its two
-                            ends differ by more than SPLIT_REL times the larger (default 0.05) */
+                            ends differ by more than SPLIT_REL times the larger (default 0.2) */
     double MAXLEN;       /* m, > 0: a survey interval longer than this is first cut into
                             equal pieces no longer than MAXLEN, at most 1024 (default 30 m) */
     double GRAV;         /* m/s2, > 0 (default 9.80665) */
