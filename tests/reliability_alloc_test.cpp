@@ -69,7 +69,7 @@ TEST(Allocation, TraverseAndVlpAllocateNothing) {
     std::vector<PIPECORR_TRAVERSE_POINT> rows(4096);
     double q[3] = {0.0005, 0.001, 0.002}, p[3];
     int32_t st[3];
-    for (int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10, PIPECORR_CORR_GOW}) {
+    for (int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10, PIPECORR_CORR_BEGGS_BRILL, PIPECORR_CORR_GOW}) {
         PIPECORR_TRAVERSE_OPTIONS o;
         pipecorr_traverse_defaults(&o);
         o.PKNOWN = 1.5e6;
