@@ -34,6 +34,19 @@ __all__ = ["Library", "PipecorrError", "ExportMissing", "load", "library",
            "GasLiquidPattern", "OilWaterPattern", "GowResult", "MapResult", "PointResult",
            "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "EXPORTS"] + list(EXPORTS)
 
+# Wells and pipelines (pipecorr._wells, which needs numpy): loaded on first use.
+_WELLS = ("traverse", "vlp", "blackoil", "operating_point", "Inflow", "OperatingPoint",
+          "Traverse", "Traverses", "TraverseInputError", "TraverseWarning", "VlpCurve",
+          "VlpCurves")
+__all__ += list(_WELLS)
+
+
+def __getattr__(name):
+    if name in _WELLS:
+        from . import _wells
+        return getattr(_wells, name)
+    raise AttributeError("module 'pipecorr' has no attribute %r" % name)
+
 _default = None
 _default_lock = threading.Lock()
 
