@@ -19,7 +19,6 @@ import warnings
 import numpy as np
 
 from . import _units as U
-from ._units import check_system
 
 _NAN = math.nan
 _PD = ctypes.POINTER(ctypes.c_double)
@@ -215,6 +214,13 @@ class TraverseInputError(ValueError):
 class TraverseWarning(RuntimeWarning):
     """A traverse or VLP point did not reach the far end; the rows before the
     failure are on the result."""
+
+
+def check_system(units):
+    try:
+        return U.check_system(units)
+    except ValueError as exc:
+        raise TraverseInputError(str(exc)) from None
 
 
 def _pick(table, what, value):
