@@ -114,10 +114,10 @@ int32_t properties(const FieldFluid& f, double p, double t_f, FieldProps& out) n
 
 // Unit conversions used at the boundary between SI and field units.
 namespace units {
-constexpr double kPaPerPsi = 6894.757293168361;
-constexpr double kMPerFt = 0.3048;
-constexpr double kM3PerBbl = 0.158987294928;
-constexpr double kM3PerScf = 0.028316846592;
+constexpr double kPaPerPsi = PIPECORR_UNIT_PSI;
+constexpr double kMPerFt = PIPECORR_UNIT_FT;
+constexpr double kM3PerBbl = PIPECORR_UNIT_BBL;
+constexpr double kM3PerScf = PIPECORR_UNIT_SCF;
 constexpr double kKgM3PerLbFt3 = 16.01846337396014;
 constexpr double kPaSPerCp = 1e-3;
 constexpr double kNmPerDyncm = 1e-3;

@@ -482,3 +482,39 @@ TEST(Vlp, CurveOfTheReferenceWellMeetsAnInflow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TraverseOptions, GriffithWallisBubbleFlowForPipes7) {
+    // A low-GLR well (100 scf/STB at 3000 psia wellhead): the gas fraction lies
+    // below the Griffith-Wallis boundary. With the option on, the row's gradient
+    // is Griffith's, recomputed here from the row's own in-situ values:
+    // H_L = 1 - (1 + vm/vs - sqrt((1 + vm/vs)^2 - 4 vsg/vs))/2, vs = 0.8 ft/s;
+    // friction of the liquid at vsl/H_L with the Fanning factor of Haaland.
+    Line l(1000.0, 0.0, 3);
+    l.well.TTOP = 330.0;
+    l.well.TBOTTOM = 340.0;
+    const PIPECORR_FLUID f{35.0, 0.65, 1.07, 0.0, 0.0, NAN, NAN, PIPECORR_Z_KAREEM, 0};
+    const PIPECORR_RATES r{0.002, 0.001, 100.0 * wellcases::kScfPerStb, PIPECORR_GAS_GLR, 0};
+    PIPECORR_TRAVERSE_OPTIONS o = options(3000.0 * wellcases::kPsi);
+    std::vector<PIPECORR_TRAVERSE_POINT> rows(3);
+    PIPECORR_TRAVERSE_RESULT res;
+    ASSERT_EQ(pipecorr_traverse(&l.well, &f, &r, &o, rows.data(), 3, &res), PIPECORR_TRAV_OK);
+    EXPECT_NE(rows[0].REG, PIPECORR_REG_GRIFFITH_BUBBLE);  // off by default
+    const double off = res.P_END;
+    o.GRIFFITH_WALLIS = 1;
+    ASSERT_EQ(pipecorr_traverse(&l.well, &f, &r, &o, rows.data(), 3, &res), PIPECORR_TRAV_OK);
+    EXPECT_NE(res.P_END, off);
+    for (const PIPECORR_TRAVERSE_POINT& p : rows) {
+        ASSERT_EQ(p.REG, PIPECORR_REG_GRIFFITH_BUBBLE);
+        const double vm = p.VSG + p.VSL, vs = 0.8 * 0.3048;
+        const double hl = 1.0 - 0.5 * (1.0 + vm / vs - std::sqrt(std::pow(1.0 + vm / vs, 2) - 4.0 * p.VSG / vs));
+        const double vl = p.VSL / hl, re = p.RHOL * vl * p.D / p.VISL;
+        const double ff = 1.0 / std::pow(-3.6 * std::log10(std::pow(4.6e-5 / p.D / 3.7, 1.11) + 6.9 / re), 2);
+        EXPECT_NEAR(p.HOLDUP, hl, 1e-12);
+        EXPECT_NEAR(p.DPF, -2.0 * ff * p.RHOL * vl * vl / p.D, 1e-9 * std::fabs(p.DPF));
+        EXPECT_NEAR(p.DPH, -o.GRAV * (hl * p.RHOL + (1 - hl) * p.RHOG), 1e-9 * std::fabs(p.DPH));
+    }
+}
+
+}  // namespace

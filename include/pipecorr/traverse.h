@@ -74,6 +74,17 @@
 #include "pipecorr/api.h"
 #include "pipecorr/point.h"
 
+/* Oilfield units in SI, exact by definition (the front ends convert with
+ * these, so every caller converts the same way). */
+#define PIPECORR_UNIT_PSI 6894.757293168361  /* Pa per psi */
+#define PIPECORR_UNIT_FT 0.3048              /* m per ft */
+#define PIPECORR_UNIT_IN 0.0254              /* m per in */
+#define PIPECORR_UNIT_BBL 0.158987294928     /* m3 per barrel */
+#define PIPECORR_UNIT_SCF 0.028316846592     /* m3 per standard cubic foot */
+#define PIPECORR_UNIT_DAY 86400.0            /* s per day */
+/* degF to K: (F - 32) / 1.8 + 273.15; psig to psia: + 14.7 (the recipe's
+ * standard pressure). */
+
 /* Status codes. */
 #define PIPECORR_TRAV_OK 0
 #define PIPECORR_TRAV_BAD_SURVEY 1

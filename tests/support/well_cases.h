@@ -107,10 +107,26 @@ inline Scenario sawgrass(char scenario) {
     return s;
 }
 
-// Cleveland 6 (data README): temperature linear in the survey point index.
+// Cleveland 6 (data README): the survey cut at MD 10000 ft, where the
+// reference traverse ends (a point interpolated linearly in MD there);
+// temperature linear in the survey point index.
 inline Scenario cleveland() {
     Scenario s;
     s.survey = load_survey("cleveland6_survey.csv");
+    Survey& v = s.survey;
+    size_t k = 0;
+    while (k < v.md_ft.size() && v.md_ft[k] < 10000.0) ++k;
+    if (k < v.md_ft.size() && v.md_ft[k] > 10000.0) {
+        const double f = (10000.0 - v.md_ft[k - 1]) / (v.md_ft[k] - v.md_ft[k - 1]);
+        v.inc[k] = v.inc[k - 1] + f * (v.inc[k] - v.inc[k - 1]);
+        v.tvd[k] = v.tvd[k - 1] + f * (v.tvd[k] - v.tvd[k - 1]);
+        v.md_ft[k] = 10000.0;
+        v.md[k] = 10000.0 * kFt;
+    }
+    v.md.resize(k + 1);
+    v.md_ft.resize(k + 1);
+    v.inc.resize(k + 1);
+    v.tvd.resize(k + 1);
     fill_well(s, 2.441, 0.0006);
     s.well.TKIND = PIPECORR_TEMP_LINEAR_INDEX;
     s.well.TTOP = kelvin(85.0);
@@ -149,8 +165,8 @@ inline TraverseRun run(const Scenario& s, const PIPECORR_TRAVERSE_OPTIONS& opt) 
 }
 
 // Largest |p - p_ref| (psi) at the survey points up to and including the
-// first one at 90 degrees or more, the reference interpolated in MD (ft);
-// also the MD (ft) where it occurs.
+// first one at 90 degrees or more (or all of them), the reference
+// interpolated in MD (ft); also the MD (ft) where it occurs.
 struct Miss {
     double max_psi = 0.0;
     double at_md_ft = 0.0;
@@ -158,19 +174,18 @@ struct Miss {
 };
 
 inline Miss compare(const TraverseRun& r, const Survey& sv, const std::vector<double>& ref_md_ft,
-                    const std::vector<double>& ref_p_psia, double md_limit_ft = 1e300) {
+                    const std::vector<double>& ref_p_psia, bool stop_at_90 = true) {
     Miss m;
     for (const PIPECORR_TRAVERSE_POINT& row : r.rows) {
         if (row.SURVEY < 0) continue;
         const size_t i = static_cast<size_t>(row.SURVEY);
-        if (sv.md_ft[i] > md_limit_ft) break;
         const double d = std::fabs(row.P / kPsi - interp(ref_md_ft, ref_p_psia, sv.md_ft[i]));
         ++m.points;
         if (d > m.max_psi) {
             m.max_psi = d;
             m.at_md_ft = sv.md_ft[i];
         }
-        if (sv.inc[i] >= 90.0) break;
+        if (stop_at_90 && sv.inc[i] >= 90.0) break;
     }
     return m;
 }
