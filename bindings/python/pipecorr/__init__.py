@@ -47,6 +47,10 @@ def __getattr__(name):
         return getattr(_wells, name)
     raise AttributeError("module 'pipecorr' has no attribute %r" % name)
 
+
+def __dir__():
+    return sorted(set(globals()) | set(_WELLS))
+
 _default = None
 _default_lock = threading.Lock()
 

@@ -21,22 +21,20 @@ SYSTEMS = ("si", "field")
 
 
 class Quantity:
-    """One kind of quantity: its unit in each system and the conversion of a
-    field value to SI (a scale, and for temperature an offset)."""
+    """One kind of quantity: its unit in each system and the factor taking a
+    field value to SI (temperature, with its offset, is converted apart)."""
 
-    def __init__(self, si_unit, field_unit, scale, offset=0.0):
+    def __init__(self, si_unit, field_unit, scale):
         self.si_unit = si_unit
         self.field_unit = field_unit
-        self.scale = scale      # SI = (field + offset) * scale
-        self.offset = offset
+        self.scale = scale
 
     def unit(self, system):
         return self.si_unit if system == "si" else self.field_unit
 
 
-# Temperature: (F + 459.67) / 1.8 is computed as a division so that it is the
-# exact formula, not a rounded reciprocal.
-_TEMPERATURE = Quantity("K", "degF", None, 459.67)
+# Temperature: (F + 459.67) / 1.8 and its inverse, as written.
+_TEMPERATURE = Quantity("K", "degF", None)
 
 QUANTITIES = {
     "length": Quantity("m", "ft", FOOT),                      # depths, relaxation distance

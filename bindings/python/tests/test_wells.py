@@ -102,6 +102,14 @@ def test_codes_and_names_match_the_header():
     assert flags == set(_wells.PROPERTY_FLAGS)
     corr = {int(v) for v in re.findall(r"#define PIPECORR_CORR_\w+ (\d+)", text)}
     assert corr <= set(_wells.CORRELATIONS.values())
+    # The oilfield unit factors are the ones the C front ends convert with.
+    from pipecorr import _units
+    factors = {"PSI": _units.PSI, "FT": _units.FOOT, "IN": _units.INCH, "BBL": _units.BARREL,
+               "SCF": _units.CUBIC_FOOT, "DAY": _units.DAY}
+    stated = dict(re.findall(r"#define PIPECORR_UNIT_(\w+) ([0-9.]+)", text))
+    assert set(stated) == set(factors)
+    for name, value in factors.items():
+        assert float(stated[name]) == value, name
 
 
 # ---------------------------------------------------------------- units
@@ -220,6 +228,34 @@ def test_operating_point_meets_both_curves(wells):
     op = pipecorr.operating_point(q, np.array([550.0, 1e9, 850.0, 1000.0]), ipr,
                                   status=[0, 10, 0, 0])
     assert op.q == pytest.approx(600.0)
+
+
+def test_blackoil_broadcasts_and_converts(wells, need):
+    """Water and the solution gas by the recipe's formulas at 1000 and 3000
+    psia, 150 and 200 degF, 35 degAPI, gas SG 0.65, Rb 500 scf/STB: Bw = 1 +
+    1.21e-4 (T - 60) + 1e-6 (T - 60)^2 - 3.33e-6 p, rho_w = 62.4 SG/Bw
+    lbm/ft3; y = 0.00091 T - 0.0125 API, pb = 18.2 ((Rb/SG)^0.83 10^y - 1.4)
+    = 2236.6 psia at 150 degF, 2486.4 at 200: Rs = SG (p/(18 10^y))^1.205
+    below it (1000 psia), Rb above (3000 psia)."""
+    need("pipecorr_blackoil")
+    p, t = np.array([[1000.0], [3000.0]]), np.array([150.0, 200.0])
+    fluid = dict(api=35.0, gas_sg=0.65, water_sg=1.07)
+    r = pipecorr.blackoil(p, t, rsb=500.0, units="field", **fluid)
+    assert r.rs.shape == (2, 2) and np.all(r.status == 0)
+    y = 0.00091 * t - 0.0125 * 35.0
+    assert r.pb[0] == pytest.approx(18.2 * ((500 / 0.65) ** 0.83 * 10 ** y - 1.4), rel=1e-12)
+    assert r.pb[0] == pytest.approx([2236.6, 2486.4], abs=0.1)
+    assert r.rs[0] == pytest.approx(0.65 * (1000.0 / (18 * 10 ** y)) ** 1.205, rel=1e-12)
+    assert r.rs[1] == pytest.approx([500.0, 500.0], rel=1e-12)
+    bw = 1 + 1.21e-4 * (t - 60) + 1e-6 * (t - 60) ** 2 - 3.33e-6 * p
+    assert r.bw == pytest.approx(bw, rel=1e-12)
+    assert r.rhow == pytest.approx(62.4 * 1.07 / bw, rel=1e-12)
+    si = pipecorr.blackoil(p * PSI, kelvin(t), rsb=500.0 * SCF_STB, **fluid)
+    assert si.rhow == pytest.approx(r.rhow * LBM_FT3, rel=1e-12)
+    assert si.pb == pytest.approx(r.pb * PSI, rel=1e-12)
+    assert pipecorr.blackoil(-1.0, 300.0, rsb=50.0, **fluid).status == 6
+    with pytest.raises(pipecorr.TraverseInputError, match="bad fluid"):
+        pipecorr.blackoil(1e6, 300.0, rsb=50.0, api=0.0, gas_sg=0.65, water_sg=1.0)
 
 
 # ---------------------------------------------------------------- real well
