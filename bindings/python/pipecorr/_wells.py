@@ -13,6 +13,7 @@ in the direction of flow.
 import csv
 import ctypes
 import math
+import operator
 import os
 import warnings
 
@@ -304,23 +305,42 @@ def _doubles(a):
 
 # ------------------------------------------------------------------ survey
 
-def _read_csv_survey(path):
-    with open(path, newline="", encoding="utf-8-sig") as f:
-        rows = [r for r in csv.reader(f) if r and any(c.strip() for c in r)]
-    if not rows:
-        raise TraverseInputError("survey %s is empty" % path)
-    header = [h.strip() for h in rows[0]]
-    cols = {}
-    for j, name in enumerate(header):
+class _CsvColumn(list):
+    """A column of a CSV file as text, read as numbers when it is used (so
+    that columns nobody asks for may hold anything)."""
+
+    def __init__(self, path, name, cells):
+        super().__init__(cells)
+        self.path, self.name = path, name
+
+    def __array__(self, dtype=None, copy=None):
         vals = []
-        for i, r in enumerate(rows[1:], start=2):
+        for line, cell in self:
             try:
-                vals.append(float(r[j]))
-            except (IndexError, ValueError):
-                raise TraverseInputError("survey %s line %d: column %s is not a number"
-                                         % (path, i, name)) from None
-        cols[name] = vals
-    return cols
+                vals.append(float(cell))
+            except ValueError:
+                raise TraverseInputError("%s line %d: %s = %r is not a number"
+                                         % (self.path, line, self.name, cell)) from None
+        return np.array(vals, dtype=dtype or float)
+
+
+def _read_csv_survey(path):
+    """{column name: column} of a CSV file with a header line."""
+    try:
+        with open(path, newline="", encoding="utf-8-sig") as f:
+            rows = [(i, r) for i, r in enumerate(csv.reader(f), start=1)
+                    if r and any(c.strip() for c in r)]
+    except OSError as exc:
+        raise TraverseInputError("cannot read %s: %s" % (path, exc.strerror or exc)) from None
+    if not rows:
+        raise TraverseInputError("%s is empty" % path)
+    header = [h.strip() for h in rows[0][1]]
+    for i, r in rows[1:]:
+        if len(r) != len(header):
+            raise TraverseInputError("%s line %d: %d fields, the header has %d"
+                                     % (path, i, len(r), len(header)))
+    return {name: _CsvColumn(path, name, [(i, r[j].strip()) for i, r in rows[1:]])
+            for j, name in enumerate(header)}
 
 
 def _survey_columns(survey):
@@ -400,6 +420,16 @@ def _scalar(name, value):
         raise TraverseInputError("%s must be a number, not %r" % (name, value)) from None
 
 
+def _integer(name, value):
+    try:
+        v = operator.index(value)
+    except TypeError:
+        raise TraverseInputError("%s must be an integer, not %r" % (name, value)) from None
+    if not -2 ** 31 <= v < 2 ** 31:
+        raise TraverseInputError("%s = %d does not fit a 32-bit integer" % (name, v))
+    return v
+
+
 def _si(quantity, units, name, value):
     return float(U.to_si(quantity, units, _scalar(name, value)))
 
@@ -447,6 +477,15 @@ def _build(lib, units, survey, md, inc, tvd, tvd_method, id, roughness, whp, bhp
     w.ROUGH, w.ROUGH0 = _per_interval(c, "roughness", roughness, "diameter", units)
 
     w.TTOP = w.TBOTTOM = w.TSURF = w.GEOGRAD = w.RELAX = _NAN
+    profile = temperature if isinstance(temperature, str) else "points"
+    used = {"points": (), "ramey": ("bht", "tsurf", "geograd", "relax")}.get(
+        profile, ("wht", "bht"))
+    given = {"wht": wht, "bht": bht, "tsurf": tsurf, "geograd": geograd, "relax": relax}
+    unused = [k for k, v in given.items() if v is not None and k not in used]
+    if unused:
+        raise TraverseInputError("%s not used with temperature %s" % (
+            ", ".join(unused) + (" is" if len(unused) == 1 else " are"),
+            "given per point" if profile == "points" else repr(profile)))
     if not isinstance(temperature, str):
         w.TKIND = _TEMPERATURES["points"]
         t = _vector("temperature", temperature, c.n)
@@ -508,11 +547,11 @@ def _build(lib, units, survey, md, inc, tvd, tvd_method, id, roughness, whp, bhp
                                ("max_iter", max_iter, "MAXITER"),
                                ("gow_opt", gow_opt, "GOW_OPT")):
         if value is not None:
-            setattr(o, field, int(value))
+            setattr(o, field, _integer(name, value))
     for name, value, field in (("ichoke", ichoke, "ICHOKE"),
                                ("pipes4_method", pipes4_method, "METHOD")):
         if value is not None:
-            setattr(o.SETTINGS, field, int(value))
+            setattr(o.SETTINGS, field, _integer(name, value))
     if rhoref is not None:
         o.SETTINGS.RHOREF = _si("density", units, "rhoref", rhoref)
     if epsmin is not None:
@@ -610,7 +649,10 @@ class Traverse:
     def to_frame(self):
         """A pandas DataFrame of the per-point outputs (needs pandas)."""
         import pandas as pd
-        return pd.DataFrame(self.as_dict())
+        frame = pd.DataFrame(self.as_dict())
+        frame.attrs.update(correlation=self.correlation, units=self.units,
+                           status=self.status, meaning=self.meaning)
+        return frame
 
     def plot(self, ax=None, **kw):
         """Pressure against depth (see Traverses.plot); returns the figure."""
@@ -804,7 +846,7 @@ class Inflow:
         fn = _fn(_library(self._lib), "pipecorr_ipr_pwf")
         qs = U.to_si("rate", self.units, q)
         out = np.array([fn(ctypes.byref(self.record), float(v)) for v in qs.ravel()])
-        return U.from_si("pressure", self.units, out.reshape(qs.shape))
+        return U.from_si("pressure", self.units, out.reshape(qs.shape))[()]
 
     def __repr__(self):
         extra = ("pi=%g" % self.pi) if self.record.KIND == 0 else ("qmax=%g" % self.qmax)

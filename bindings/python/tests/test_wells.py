@@ -7,7 +7,6 @@ import ctypes
 import math
 import os
 import re
-import warnings
 
 import pytest
 
@@ -39,6 +38,7 @@ FIELD_A = dict(whp=220.0, wht=100.0, bht=165.0, id=2.441, roughness=0.00065, oil
 SI_A = dict(whp=220.0 * PSI, wht=kelvin(100.0), bht=kelvin(165.0), id=2.441 * IN,
             roughness=0.00065 * IN, oil_rate=250.0 * STBD, water_rate=250.0 * STBD,
             glr=4500.0 * SCF_STB, api=35.0, gas_sg=0.65, water_sg=1.07, co2=0.005)
+_GOOD = dict(FIELD_A, units="field")
 
 
 def survey_si():
@@ -200,6 +200,16 @@ def test_profiles_and_pipe_given_per_point_equal_the_built_in_ones(wells):
     np.testing.assert_allclose(given.p, base.p, rtol=1e-12)
 
 
+def test_sub_division_points_come_between_the_survey_points(wells):
+    """Writing the sub-division points changes no survey point's pressure."""
+    plain = pipecorr.traverse(SURVEY, **_GOOD)
+    full = pipecorr.traverse(SURVEY, subpoints=True, **_GOOD)
+    at_survey = full.survey >= 0
+    assert len(full) > len(plain) and np.all(np.diff(full.md) > 0)
+    assert np.array_equal(full.survey[at_survey], np.arange(len(plain)))
+    assert np.array_equal(full.p[at_survey], plain.p)
+
+
 def test_inflow_relations_by_hand(wells):
     pi = pipecorr.Inflow("pi", pres=2000.0, pi=0.5, units="field")
     vogel = pipecorr.Inflow("vogel", pres=2000.0, qmax=1000.0, units="field")
@@ -286,9 +296,6 @@ def test_sawgrass9_pipes7_against_the_commercial_traverse(wells, scenario, oil, 
 
 # ---------------------------------------------------------------- errors
 
-_GOOD = dict(FIELD_A, units="field")
-
-
 @pytest.mark.parametrize("change, message", [
     (dict(units="metric"), r"units must be 'si' or 'field', not 'metric'"),
     (dict(correlation="pipes5"), r"unknown correlation 'pipes5'"),
@@ -302,7 +309,8 @@ _GOOD = dict(FIELD_A, units="field")
     (dict(id=[2.0, 2.0]), r"one per interval"),
     (dict(bhp=3000.0), r"exactly one known pressure"),
     (dict(gor=300.0), r"exactly one of glr"),
-    (dict(temperature="ramey"), r"tsurf is required"),
+    (dict(temperature="ramey", wht=None), r"tsurf is required"),
+    (dict(temperature="ramey"), r"wht is not used with temperature 'ramey'"),
     (dict(tvd_method="spline"), r"tvd_method must be one of"),
     (dict(api=-5.0), r"refused .*bad fluid"),
     (dict(id=-2.0), r"refused .*bad pipe"),
@@ -314,6 +322,21 @@ def test_unusable_input_is_a_clear_error(wells, change, message):
     survey = kw.pop("survey")
     with pytest.raises(pipecorr.TraverseInputError, match=message):
         pipecorr.traverse(survey, **kw)
+
+
+def test_survey_csv_reading(wells, tmp_path):
+    """Columns by name in any case and order, other columns ignored whatever
+    they hold; a cell that is not a number is named with its line."""
+    good = tmp_path / "survey.csv"
+    good.write_text("inc,Note,md\n0,top,0\n0,casing shoe,1000\n10,kick-off,2000\n")
+    r = pipecorr.traverse(str(good), **_GOOD)
+    assert r.ok and list(r.md) == [0.0, 1000.0, 2000.0] and list(r.inc) == [0.0, 0.0, 10.0]
+    bad = tmp_path / "bad.csv"
+    bad.write_text("MD,Inc\n0,0\n1000,O\n")
+    with pytest.raises(pipecorr.TraverseInputError, match=r"bad.csv line 3: Inc = 'O'"):
+        pipecorr.traverse(str(bad), **_GOOD)
+    with pytest.raises(pipecorr.TraverseInputError, match=r"cannot read"):
+        pipecorr.traverse(str(tmp_path / "missing.csv"), **_GOOD)
 
 
 @pytest.mark.parametrize("change, message", [
@@ -349,6 +372,18 @@ def test_a_traverse_that_stops_short_reports_where_and_why(wells):
     # The rows written are the deeper ones, in increasing MD, the last at the bottom.
     assert len(r) > 2 and np.all(np.diff(r.md) > 0) and r.md[0] > r.md_fail
     assert r.p[-1] == pytest.approx(400.0) and np.all(r.p > 0)
+
+
+def test_a_failing_correlation_reports_its_code_and_depth(wells):
+    """3000 STB/d of oil with 20000 scf/STB through 0.5 in tubing at 30 psia:
+    the gas velocity at the wellhead passes the choke limit of pipes6 (IERR -3
+    with the choke mode 1) at the very first point."""
+    md = np.linspace(0.0, 3000.0, 31)
+    with pytest.warns(pipecorr.TraverseWarning, match=r"code -3: .*choked.* at MD 0 ft"):
+        r = pipecorr.traverse(md=md, inc=np.zeros(31), units="field", correlation="pipes6",
+                              whp=30.0, wht=100.0, bht=150.0, id=0.5, oil_rate=3000.0,
+                              glr=20000.0, api=35.0, gas_sg=0.65, water_sg=1.0)
+    assert (r.status, r.status_name, r.code, r.md_fail, len(r)) == (8, "correlation", -3, 0.0, 0)
 
 
 def test_beggs_brill_missing_from_the_library_is_named(wells, lib):
