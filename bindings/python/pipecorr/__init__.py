@@ -26,13 +26,13 @@ import threading
 from . import _api
 from ._api import (EXPORTS, ExportMissing, GasLiquidPattern, GowResult, Library, MapResult,
                    OilWaterPattern, PipecorrError, PointResult, MAPIN, MAPDIM)
-from ._tables import IERR_MEANINGS, MAP_RESULTS
+from ._tables import HEAT_STATUS, IERR_MEANINGS, MAP_RESULTS
 
 __version__ = "0.1.0"
 
 __all__ = ["Library", "PipecorrError", "ExportMissing", "load", "library",
            "GasLiquidPattern", "OilWaterPattern", "GowResult", "MapResult", "PointResult",
-           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "EXPORTS"] + list(EXPORTS)
+           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "HEAT_STATUS", "EXPORTS"] + list(EXPORTS)
 
 # Wells and pipelines (pipecorr._wells, which needs numpy): loaded on first use.
 _WELLS = ("traverse", "vlp", "blackoil", "operating_point", "Inflow", "OperatingPoint",
