@@ -34,22 +34,13 @@ __all__ = ["Library", "PipecorrError", "ExportMissing", "load", "library",
            "GasLiquidPattern", "OilWaterPattern", "GowResult", "MapResult", "PointResult",
            "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "HEAT_STATUS", "EXPORTS"] + list(EXPORTS)
 
-# Wells and pipelines (pipecorr._wells, which needs numpy): loaded on first use.
-_WELLS = ("traverse", "vlp", "blackoil", "operating_point", "Inflow", "OperatingPoint",
-          "Traverse", "Traverses", "TraverseInputError", "TraverseWarning", "VlpCurve",
-          "VlpCurves")
-__all__ += list(_WELLS)
-
-
-def __getattr__(name):
-    if name in _WELLS:
-        from . import _wells
-        return getattr(_wells, name)
-    raise AttributeError("module 'pipecorr' has no attribute %r" % name)
-
-
-def __dir__():
-    return sorted(set(globals()) | set(_WELLS))
+# Wells and pipelines: traverses, VLP curves, inflow and operating point.
+from ._wells import (Inflow, OperatingPoint, Traverse, TraverseInputError,  # noqa: E402
+                     Traverses, TraverseWarning, VlpCurve, VlpCurves, blackoil,
+                     operating_point, traverse, vlp)
+__all__ += ["traverse", "vlp", "blackoil", "operating_point", "Inflow", "OperatingPoint",
+            "Traverse", "Traverses", "TraverseInputError", "TraverseWarning", "VlpCurve",
+            "VlpCurves"]
 
 _default = None
 _default_lock = threading.Lock()

@@ -7,7 +7,10 @@ kg, 1 cP = 1e-3 Pa.s, 1 dyn/cm = 1e-3 N/m, T[K] = (T[degF] + 459.67) / 1.8.
 Pressures are absolute in both systems (psia).
 """
 
-import numpy as np
+try:
+    import numpy as np
+except ImportError:  # the well functions say so when called
+    np = None
 
 FOOT = 0.3048                 # m
 INCH = 0.0254                 # m

@@ -17,7 +17,10 @@ import operator
 import os
 import warnings
 
-import numpy as np
+try:
+    import numpy as np
+except ImportError:  # the well functions say so when called
+    np = None
 
 from . import _units as U
 
@@ -267,7 +270,13 @@ def _ierr_meaning(lib, code):
 
 # ------------------------------------------------------------------ library
 
+def _need_numpy():
+    if np is None:
+        raise ImportError("the well functions of pipecorr need numpy (python3-numpy)")
+
+
 def _library(lib):
+    _need_numpy()
     if lib is not None:
         return lib
     from . import library
@@ -812,6 +821,7 @@ class Inflow:
     absolute open flow)."""
 
     def __init__(self, kind="pi", pres=None, pi=None, qmax=None, units="si", lib=None):
+        _need_numpy()
         self.units = check_system(units)
         self.kind = kind.lower() if isinstance(kind, str) else kind
         self._lib = lib
