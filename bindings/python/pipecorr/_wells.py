@@ -24,6 +24,10 @@ except ImportError:  # the well functions say so when called
 
 from . import _units as U
 
+__all__ = ["traverse", "vlp", "blackoil", "operating_point", "Inflow", "OperatingPoint",
+           "Traverse", "Traverses", "TraverseInputError", "TraverseWarning", "VlpCurve",
+           "VlpCurves"]
+
 _NAN = math.nan
 _PD = ctypes.POINTER(ctypes.c_double)
 _PI = ctypes.POINTER(ctypes.c_int32)
