@@ -451,10 +451,12 @@ class Library:
         del refs["OPT"]  # read only
         self._run(fn, args)
         out = _stored(refs)
-        # A valid call always leaves an oil-water pattern; 0 (with NaN
-        # gradients) is the library's signal for input outside the model.
+        # A result always has an oil-water pattern; 0 (with NaN gradients) is
+        # the library's signal for input outside the model or a result that
+        # would not be finite.
         if out["IPATOW"] == 0:
-            raise PipecorrError("GOW_MOD_mp_gow", 0, "input outside the model's domain",
+            raise PipecorrError("GOW_MOD_mp_gow", 0,
+                                "input outside the model's domain or no finite result",
                                 outputs={k: v for k, v in out.items() if v is not None})
         return GowResult(**out)
 

@@ -227,6 +227,9 @@ IERR_MEANINGS = {
     -29: ("TRANB", "iteration did not converge"),
     -30: ("ANNFB", "input data unacceptable"),
     -31: ("FILMTH", "iteration limit exceeded"),
+    -40: ("export", "input not finite (a double input the export reads is NaN or infinite; "
+                    "nothing stored)"),
+    -41: ("export", "result not finite (a stored output is NaN or infinite; it stays stored)"),
 }
 
 # Function results of the map exports.
