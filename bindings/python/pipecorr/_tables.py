@@ -226,7 +226,7 @@ IERR_MEANINGS = {
     -28: ("pipes10", "no flow regime found"),
     -29: ("TRANB", "iteration did not converge"),
     -30: ("ANNFB", "input data unacceptable"),
-    -31: ("FILMTH", "iteration limit exceeded"),
+    -31: ("FILMTH", "iteration limit exceeded (the film equation has no root)"),
     -40: ("export", "input not finite (a double input the export reads is NaN or infinite; "
                     "nothing stored)"),
     -41: ("export", "result not finite (a stored output is NaN or infinite; it stays stored)"),

@@ -82,7 +82,7 @@ std::string ierr_meaning(int32_t code) {
     case -28: return "pipes10: no flow regime found";
     case -29: return "TRANB: iteration did not converge";
     case -30: return "ANNFB: input data unacceptable";
-    case -31: return "FILMTH: iteration limit exceeded";
+    case -31: return "FILMTH: iteration limit exceeded (the film equation has no root)";
     case -40: return "export: input not finite (nothing stored)";
     case -41: return "export: result not finite (the non-finite output stays stored)";
     default: break;
