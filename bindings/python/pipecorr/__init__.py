@@ -74,6 +74,7 @@ for _name in EXPORTS:
     globals()[_name] = _forward(_name)
 
 gow = globals()["GOW_MOD_mp_gow"]
+beggs_brill = globals()["pipecorr_beggs_brill"]
 
 # The result classes by name (Pipes6Result, H1tubeResult, ...).
 for _cls in _api.result_classes():

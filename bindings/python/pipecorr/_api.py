@@ -88,7 +88,7 @@ def _two_phase_result(export):
         doc, args = TWO_PHASE[export]
         outs = [(n, u, m) for n, k, u, m in args if k in ("io", "oi", "od")]
         cls = _RESULT_CLASSES[export] = _result_class(
-            export.capitalize() + "Result",
+            "".join(part.capitalize() for part in export.split("_")) + "Result",
             "Result of %s (%s). An output the library did not store is None." % (export, doc),
             outs, _DIAG_FIELDS)
     return cls
@@ -670,6 +670,7 @@ def result_classes():
 
 
 Library.gow = Library.GOW_MOD_mp_gow
+Library.beggs_brill = Library.pipecorr_beggs_brill
 
 EXPORTS = tuple(TWO_PHASE) + ("GOW_MOD_mp_gow", "CALCMAPRESULTS", "CALCPOINTRESULTS",
                               "h1tube", "hbtube", "hctube")

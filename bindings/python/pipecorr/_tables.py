@@ -142,6 +142,30 @@ _PIPES10_ARGS = [
     ("PGH", "od", "Pa/m", "hydrostatic pressure gradient"),
 ]
 
+_BEGGS_BRILL_ARGS = [
+    _IPRINT, _IERR,
+    ("IHCORR", "i", "-", "holdup correction: 0 none, 1 Payne et al. (1979), 2 Palmer (1975)"),
+    ("D", "d", "m", "inside diameter"),
+    ("EPS", "d", "-", "relative roughness"),
+    ("EPSMIN", "d", "-", "lower bound of the relative roughness"),
+    ("RHOG", "d", "kg/m3", "gas density"),
+    ("RHOL", "d", "kg/m3", "liquid density"),
+    ("VISG", "d", "Pa.s", "gas viscosity"),
+    ("VISL", "d", "Pa.s", "liquid viscosity"),
+    ("SIGMA", "d", "N/m", "surface tension"),
+    ("VSG", "d", "m/s", "gas superficial velocity"),
+    ("VSL", "d", "m/s", "liquid superficial velocity"),
+    ("SINT", "d", "-", "sine of the inclination above horizontal (negative downhill)"),
+    ("GRAV", "d", "m/s2", "gravitational acceleration"),
+    ("P", "d", "Pa", "pressure (accelerational term)"),
+    ("REG", "oi", "-", "flow pattern: 1 segregated, 2 transition, 3 intermittent, "
+                       "4 distributed, 0 one phase"),
+    ("VFRAC", "od", "-", "gas void fraction 1 - HL"),
+    ("ACCF", "od", "-", "accelerational factor 1 - Ek"),
+    ("PGF", "od", "Pa/m", "frictional pressure gradient"),
+    ("PGH", "od", "Pa/m", "hydrostatic pressure gradient"),
+]
+
 TWO_PHASE = {
     "pipes1": ("slip correlation: separated-flow friction, slip-ratio void fraction",
                _PIPES2_ARGS),
@@ -154,6 +178,8 @@ TWO_PHASE = {
     "pipes9": ("Aziz, Govier and Fogarasi correlation", _PIPES6_ARGS),
     "pipes10": ("mechanistic correlation (bubble, dispersed bubble, slug, churn, annular)",
                 _PIPES10_ARGS),
+    "pipecorr_beggs_brill": ("Beggs and Brill correlation, every inclination, optional "
+                             "Payne or Palmer holdup correction", _BEGGS_BRILL_ARGS),
 }
 
 GOW_ARGS = [
@@ -227,6 +253,9 @@ IERR_MEANINGS = {
     -29: ("TRANB", "iteration did not converge"),
     -30: ("ANNFB", "input data unacceptable"),
     -31: ("FILMTH", "iteration limit exceeded (the film equation has no root)"),
+    -32: ("BEGGS_BRILL", "input data unacceptable"),
+    -33: ("BEGGS_BRILL", "holdup-correction selector not 0, 1 or 2"),
+    -34: ("BEGGS_BRILL", "flow choked (kinetic-energy term Ek >= 1)"),
     -40: ("export", "input not finite (a double input the export reads is NaN or infinite; "
                     "nothing stored)"),
     -41: ("export", "result not finite (a stored output is NaN or infinite; it stays stored)"),

@@ -133,4 +133,4 @@ def test_fortran_interface_matches_the_c_prototype(export):
 
 def test_every_export_is_bound():
     assert set(EXPORTS) <= set(IFACES)
-    assert len(EXPORTS) == 14
+    assert len(EXPORTS) == 15

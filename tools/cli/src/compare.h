@@ -14,6 +14,7 @@ struct CompareOptions {
     double epsmin = PIPECORR_DEFAULT_EPSMIN;
     int ichoke = 1;
     int method = 0;
+    int ihcorr = 0;
     bool json = false;
 };
 
