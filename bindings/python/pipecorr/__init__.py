@@ -34,6 +34,15 @@ __all__ = ["Library", "PipecorrError", "ExportMissing", "load", "library",
            "GasLiquidPattern", "OilWaterPattern", "GowResult", "MapResult", "PointResult",
            "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "HEAT_STATUS", "EXPORTS"] + list(EXPORTS)
 
+# Wells and pipelines: traverses, VLP curves, inflow and operating point
+# (their names are _wells.__all__; a package __all__ made on demand lists them too).
+from . import _wells  # noqa: E402
+from ._wells import (Inflow, OperatingPoint, Traverse, TraverseInputError,  # noqa: E402
+                     Traverses, TraverseWarning, VlpCurve, VlpCurves, blackoil,
+                     operating_point, traverse, vlp)
+if "__all__" in globals():
+    __all__ += list(_wells.__all__)
+
 _default = None
 _default_lock = threading.Lock()
 

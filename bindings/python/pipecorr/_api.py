@@ -244,6 +244,15 @@ MapResult = _result_class(
      ("VSGGRD", "m/s", "gas superficial velocities of the grid"),
      ("STAB", "Pa/m", "signed stability value per cell, liquid index first")])
 
+
+def _map_plot(self, ax=None, **kw):
+    """The map picture (matplotlib): see pipecorr._plot.plot_map."""
+    from ._plot import plot_map
+    return plot_map(self, ax=ax, **kw)
+
+
+MapResult.plot = _map_plot
+
 _CURVES = [("HFM", "-", "mean liquid holdup of the film zone"),
            ("LSLUG", "m", "slug body length"),
            ("LFILM", "m", "film zone length"),
