@@ -453,3 +453,16 @@ extern "C" PIPECORR_API int32_t pipecorr_point_gradient_batch(
     static const int32_t index = pipecorr_export_index("pipecorr_point_gradient");
     return pipecorr::batch::evaluate(index, N, THREADS, a, s, nullptr);
 }
+
+extern "C" PIPECORR_API int32_t pipecorr_blackoil_batch(
+    int64_t N, int32_t THREADS,
+    const PIPECORR_FLUID* FLUID, int64_t FLUID_STRIDE,
+    const double* P, int64_t P_STRIDE,
+    const double* T, int64_t T_STRIDE,
+    PIPECORR_BLACKOIL_PROPS* OUT, int64_t OUT_STRIDE,
+    int32_t* STATUS, int64_t STATUS_STRIDE) {
+    void* const a[] = {mutable_(FLUID), mutable_(P), mutable_(T), OUT, STATUS};
+    const int64_t s[] = {FLUID_STRIDE, P_STRIDE, T_STRIDE, OUT_STRIDE, STATUS_STRIDE};
+    static const int32_t index = pipecorr_export_index("pipecorr_blackoil");
+    return pipecorr::batch::evaluate(index, N, THREADS, a, s, nullptr);
+}

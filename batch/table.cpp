@@ -466,6 +466,42 @@ constexpr PIPECORR_FIELD kGradientFields[] = {
     member(PIPECORR_GRADIENT, HASREG, "-", "1 when the correlation stored a regime", I_),
 };
 
+constexpr PIPECORR_FIELD kFluidFields[] = {
+    member(PIPECORR_FLUID, API, "degAPI", "stock-tank oil gravity, > 0", D_),
+    member(PIPECORR_FLUID, GAS_SG, "-", "gas specific gravity (air = 1), > 0", D_),
+    member(PIPECORR_FLUID, WATER_SG, "-", "water specific gravity (pure water = 1), > 0", D_),
+    member(PIPECORR_FLUID, YCO2, "-", "mole fraction of CO2 in the gas, [0, 1)", D_),
+    member(PIPECORR_FLUID, YH2S, "-", "mole fraction of H2S in the gas, [0, 1)", D_),
+    member(PIPECORR_FLUID, RSB, "m3/m3",
+           "total solution gas-oil ratio at the bubble point (finite for pipecorr_blackoil)", D_),
+    member(PIPECORR_FLUID, SIGOW, "N/m", "oil-water interfacial tension; NaN: 0.025", D_),
+    member_d(PIPECORR_FLUID, ZMETHOD, "-", "Z-factor method: 0 Kareem et al., 1 Papay", I_,
+             PIPECORR_Z_KAREEM),
+};
+constexpr PIPECORR_FIELD kBlackoilFields[] = {
+    member(PIPECORR_BLACKOIL_PROPS, PB, "Pa", "bubble-point pressure", D_),
+    member(PIPECORR_BLACKOIL_PROPS, RS, "m3/m3", "solution gas-oil ratio", D_),
+    member(PIPECORR_BLACKOIL_PROPS, BO, "m3/m3", "oil formation volume factor", D_),
+    member(PIPECORR_BLACKOIL_PROPS, RHOO, "kg/m3", "oil density", D_),
+    member(PIPECORR_BLACKOIL_PROPS, VISO, "Pa.s", "live-oil viscosity", D_),
+    member(PIPECORR_BLACKOIL_PROPS, VISOD, "Pa.s", "dead-oil viscosity", D_),
+    member(PIPECORR_BLACKOIL_PROPS, Z, "-", "gas compressibility factor", D_),
+    member(PIPECORR_BLACKOIL_PROPS, BG, "m3/sm3", "gas formation volume factor", D_),
+    member(PIPECORR_BLACKOIL_PROPS, RHOG, "kg/m3", "gas density", D_),
+    member(PIPECORR_BLACKOIL_PROPS, VISG, "Pa.s", "gas viscosity", D_),
+    member(PIPECORR_BLACKOIL_PROPS, BW, "m3/m3", "water formation volume factor", D_),
+    member(PIPECORR_BLACKOIL_PROPS, RHOW, "kg/m3", "water density", D_),
+    member(PIPECORR_BLACKOIL_PROPS, VISW, "Pa.s", "water viscosity", D_),
+    member(PIPECORR_BLACKOIL_PROPS, SIGGO, "N/m", "gas-oil surface tension", D_),
+    member(PIPECORR_BLACKOIL_PROPS, SIGGW, "N/m", "gas-water surface tension", D_),
+    member(PIPECORR_BLACKOIL_PROPS, TPC, "K", "pseudo-critical temperature (sour-corrected)", D_),
+    member(PIPECORR_BLACKOIL_PROPS, PPC, "Pa", "pseudo-critical pressure (sour-corrected)", D_),
+    member(PIPECORR_BLACKOIL_PROPS, PPR, "-", "pseudo-reduced pressure", D_),
+    member(PIPECORR_BLACKOIL_PROPS, TPR, "-", "pseudo-reduced temperature", D_),
+    member(PIPECORR_BLACKOIL_PROPS, FLAGS, "-",
+           "PIPECORR_BO_FLAG_* of correlations used out of range", I_),
+};
+
 // ---- argument lists -------------------------------------------------------------
 
 constexpr auto kPipes2Args = args(
@@ -689,6 +725,20 @@ constexpr auto kGradientArgs = args(
            kGradientFields),
     status("the function result: that of pipecorr_derive_point, or -1 for an unknown CORR"));
 
+constexpr PIPECORR_CODE kTravStatus[] = {
+    {"OK", "success", PIPECORR_TRAV_OK, 0},
+    {"BAD_FLUID", "a non-physical fluid, or RSB missing", PIPECORR_TRAV_BAD_FLUID, 0},
+    {"BAD_OPTIONS", "P or T not positive", PIPECORR_TRAV_BAD_OPTIONS, 0},
+    {"PROPERTY", "a fluid property is not physical at the point", PIPECORR_TRAV_PROPERTY, 0},
+};
+
+constexpr auto kBlackoilArgs =
+    args(record("FLUID", PIPECORR_TYPE_FLUID, PIPECORR_ROLE_IN, 1, "the fluid", kFluidFields),
+         d("P", "Pa", "pressure, > 0"), d("T", "K", "temperature, > 0"),
+         record("OUT", PIPECORR_TYPE_BLACKOIL, PIPECORR_ROLE_OUT, 1,
+                "the properties, written when the status is 0", kBlackoilFields),
+         status("the function result: PIPECORR_TRAV_OK, BAD_FLUID, BAD_OPTIONS or PROPERTY"));
+
 // ---- typed calls ------------------------------------------------------------------
 
 template <class T>
@@ -710,6 +760,10 @@ constexpr int32_t type_code() {
         return PIPECORR_TYPE_SETTINGS;
     else if constexpr (std::is_same_v<U, PIPECORR_GRADIENT>)
         return PIPECORR_TYPE_GRADIENT;
+    else if constexpr (std::is_same_v<U, PIPECORR_FLUID>)
+        return PIPECORR_TYPE_FLUID;
+    else if constexpr (std::is_same_v<U, PIPECORR_BLACKOIL_PROPS>)
+        return PIPECORR_TYPE_BLACKOIL;
     else
         return -1;
 }
@@ -837,6 +891,7 @@ PIPECORR_CHECKED(hbtube, kH1Args);
 PIPECORR_CHECKED(hctube, kHcArgs);
 PIPECORR_CHECKED(pipecorr_derive_point, kDeriveArgs);
 PIPECORR_CHECKED(pipecorr_point_gradient, kGradientArgs);
+PIPECORR_CHECKED(pipecorr_blackoil, kBlackoilArgs);
 #undef PIPECORR_CHECKED
 
 constexpr const char* kTwo = "twophase";
@@ -891,6 +946,9 @@ constexpr Entry kEntries[] = {
     entry<&::pipecorr_point_gradient>("pipecorr_point_gradient", "pipecorr_point_gradient_batch",
                                       "point", "one two-phase correlation at an operating point",
                                       kGradientArgs, kPointStatus, PIPECORR_STATUS_RESULT),
+    entry<&::pipecorr_blackoil>("pipecorr_blackoil", "pipecorr_blackoil_batch", "traverse",
+                                "black-oil properties at one pressure and temperature",
+                                kBlackoilArgs, kTravStatus, PIPECORR_STATUS_RESULT),
 };
 
 constexpr int32_t kCount = static_cast<int32_t>(std::size(kEntries));

@@ -276,6 +276,59 @@ TEST(BatchEqualsScalar, GradientAtOperatingPointsWithAndWithoutSettings) {
     }
 }
 
+// ---- black-oil properties --------------------------------------------------------
+
+// One fluid over a column of pressures and temperatures (the fluid given
+// once), then a fluid per point; unusable points among them.
+TEST(BatchEqualsScalar, BlackOilPropertiesForEveryThreadCount) {
+    std::mt19937_64 rng(14);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const int64_t n = 400;
+    std::vector<PIPECORR_FLUID> fluids(n);
+    std::vector<double> P(n), T(n);
+    for (int64_t i = 0; i < n; ++i) {
+        fluids[i] = PIPECORR_FLUID{15.0 + 35.0 * u(rng),
+                                   0.6 + 0.5 * u(rng),
+                                   1.0 + 0.1 * u(rng),
+                                   0.05 * u(rng),
+                                   0.02 * u(rng),
+                                   20.0 + 200.0 * u(rng),
+                                   NAN,
+                                   i % 2 ? PIPECORR_Z_PAPAY : PIPECORR_Z_KAREEM,
+                                   0};
+        P[i] = std::exp(std::log(2e5) + u(rng) * std::log(5e7 / 2e5));
+        T[i] = 290.0 + 130.0 * u(rng);
+    }
+    P[3] = -1.0;            // PIPECORR_TRAV_BAD_OPTIONS
+    fluids[5].API = -10.0;  // PIPECORR_TRAV_BAD_FLUID
+    fluids[7].RSB = NAN;    // no bubble-point ratio: BAD_FLUID as well
+    for (bool one_fluid : {true, false}) {
+        for (int32_t threads : kThreads) {
+            BatchColumns c("pipecorr_blackoil", n);
+            PIPECORR_BLACKOIL_PROPS marker;
+            std::memset(&marker, 0x5a, sizeof marker);
+            for (int64_t i = 0; i < n; ++i) {
+                c.at<PIPECORR_FLUID>("FLUID", i) = fluids[one_fluid ? 0 : i];
+                c.at<double>("P", i) = P[i];
+                c.at<double>("T", i) = T[i];
+            }
+            if (one_fluid) c.set_stride("FLUID", 0);
+            c.fill<PIPECORR_BLACKOIL_PROPS>("OUT", marker);
+            ASSERT_EQ(c.run(threads), PIPECORR_BATCH_OK);
+            for (int64_t i = 0; i < n; ++i) {
+                PIPECORR_BLACKOIL_PROPS out = marker;
+                const int32_t rc = pipecorr_blackoil(&fluids[one_fluid ? 0 : i], P[i], T[i], &out);
+                ASSERT_EQ(c.at<int32_t>("STATUS", i), rc) << i;
+                ASSERT_TRUE(same_bits(c.at<PIPECORR_BLACKOIL_PROPS>("OUT", i), out)) << i;
+            }
+            EXPECT_EQ(c.at<int32_t>("STATUS", 3), PIPECORR_TRAV_BAD_OPTIONS);
+            if (!one_fluid) {
+                EXPECT_EQ(c.at<int32_t>("STATUS", 5), PIPECORR_TRAV_BAD_FLUID);
+            }
+        }
+    }
+}
+
 // ---- broadcasting ----------------------------------------------------------------
 
 // One point broadcast (stride 0) in every input but the gas velocity, which

@@ -33,7 +33,8 @@ std::string read(const std::string& path) {
     return s.str();
 }
 
-const char* kHeaders[] = {"twophase.h", "threephase.h", "flowmap.h", "tubeheat.h", "point.h"};
+const char* kHeaders[] = {"twophase.h", "threephase.h", "flowmap.h",
+                          "tubeheat.h", "point.h",      "traverse.h"};
 
 // The numbered argument table nearest before each prototype, by export name.
 std::map<std::string, std::vector<Row>> header_tables() {
@@ -74,6 +75,8 @@ int32_t header_type(const Row& r) {
         if (t.rfind("PIPECORR_DERIVED", 0) == 0) return PIPECORR_TYPE_DERIVED;
         if (t.rfind("PIPECORR_SETTINGS", 0) == 0) return PIPECORR_TYPE_SETTINGS;
         if (t.rfind("PIPECORR_GRADIENT", 0) == 0) return PIPECORR_TYPE_GRADIENT;
+        if (t.rfind("PIPECORR_FLUID", 0) == 0) return PIPECORR_TYPE_FLUID;
+        if (t.rfind("PIPECORR_BLACKOIL_PROPS", 0) == 0) return PIPECORR_TYPE_BLACKOIL;
     }
     return -1;
 }
@@ -197,7 +200,9 @@ TEST(ExportTable, EntriesAreConsistent) {
         {PIPECORR_TYPE_POINT, sizeof(PIPECORR_POINT)},
         {PIPECORR_TYPE_DERIVED, sizeof(PIPECORR_DERIVED)},
         {PIPECORR_TYPE_SETTINGS, sizeof(PIPECORR_SETTINGS)},
-        {PIPECORR_TYPE_GRADIENT, sizeof(PIPECORR_GRADIENT)}};
+        {PIPECORR_TYPE_GRADIENT, sizeof(PIPECORR_GRADIENT)},
+        {PIPECORR_TYPE_FLUID, sizeof(PIPECORR_FLUID)},
+        {PIPECORR_TYPE_BLACKOIL, sizeof(PIPECORR_BLACKOIL_PROPS)}};
     for (int32_t e = 0; e < count; ++e) {
         const PIPECORR_EXPORT& x = ex[e];
         SCOPED_TRACE(x.name);

@@ -46,7 +46,9 @@ TEST(Allocation, NoHeapAllocationInBatchCallsOnOneThread) {
     for (auto make : {random_h1tube, random_hbtube, random_hctube}) {
         std::vector<HtRecords> recs;
         for (int k = 0; k < 20; ++k) recs.push_back(make(rng));
-        const char* name = make == random_h1tube ? "h1tube" : make == random_hbtube ? "hbtube" : "hctube";
+        const char* name = make == random_h1tube   ? "h1tube"
+                           : make == random_hbtube ? "hbtube"
+                                                   : "hctube";
         calls.push_back(heat_columns(name, recs));
     }
     std::vector<MAPIN> grids{random_mapin(rng, 0), random_mapin(rng, 0)};
@@ -64,6 +66,14 @@ TEST(Allocation, NoHeapAllocationInBatchCallsOnOneThread) {
     gradient.omit("S");
     calls.push_back(derive);
     calls.push_back(gradient);
+    BatchColumns oil("pipecorr_blackoil", 30);
+    for (int64_t i = 0; i < 30; ++i) {
+        oil.at<PIPECORR_FLUID>("FLUID", i) =
+            PIPECORR_FLUID{35.0, 0.7, 1.05, 0.01, 0.0, 100.0, NAN, PIPECORR_Z_KAREEM, 0};
+        oil.at<double>("P", i) = 1e6 * double(i + 1);
+        oil.at<double>("T", i) = 350.0;
+    }
+    calls.push_back(oil);
 
     for (BatchColumns& c : calls) {
         ASSERT_EQ(c.run(1), PIPECORR_BATCH_OK) << c.ex().name;  // warm-up

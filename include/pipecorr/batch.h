@@ -8,8 +8,8 @@
  * of the records and the meanings of status and pattern codes. The bindings
  * (the Python package, the generated Fortran batch module) are built from
  * this table; the family headers stay the human-readable reference and a
- * test holds the two together. The traverse exports (pipecorr/traverse.h)
- * are not in the table yet. Look an export up by name
+ * test holds the two together. Of the traverse family (pipecorr/traverse.h)
+ * the table has pipecorr_blackoil; the others are not in it yet. Look an export up by name
  * (pipecorr_export_index): the order of the table may grow between versions.
  * The table is constant and may be read from any thread.
  *
@@ -21,7 +21,8 @@
  * array and its stride. Element i of an argument is at pointer + i * stride,
  * the stride counted in items of the argument's type (int32_t, double, or the
  * record type MAPIN, MAPDIM, PIPECORR_POINT, PIPECORR_DERIVED,
- * PIPECORR_SETTINGS, PIPECORR_GRADIENT). Array records such as HTPRP count
+ * PIPECORR_SETTINGS, PIPECORR_GRADIENT, PIPECORR_FLUID,
+ * PIPECORR_BLACKOIL_PROPS). Array records such as HTPRP count
  * doubles: N contiguous HTPRP records have the stride HTPRP_LEN. A stride of
  * 0 broadcasts one item to every element, so scalars and arrays mix as in
  * numpy; strides may be negative. What an element writes (outputs, in/out
@@ -32,8 +33,8 @@
  *  - by-value arguments are read from the element's item; by-reference
  *    arguments are passed as the address of the element's item;
  *  - the per-element status: two-phase exports: IERR, set to 0 before each
- *    element; map exports, pipecorr_derive_point and pipecorr_point_gradient:
- *    the function result;
+ *    element; map exports, pipecorr_derive_point, pipecorr_point_gradient and
+ *    pipecorr_blackoil: the function result;
  *    GOW_MOD_mp_gow: 0, or PIPECORR_GOW_INVALID when the call gave its
  *    no-result signal (IPATOW = 0); heat transfer: HTSTA[HTSTA_INCONV];
  *  - outputs the scalar export does not store keep the caller's values (a
@@ -76,6 +77,7 @@
 #include "pipecorr/api.h"
 #include "pipecorr/flowmap.h"
 #include "pipecorr/point.h"
+#include "pipecorr/traverse.h"
 
 PIPECORR_EXTERN_C_BEGIN
 
@@ -106,7 +108,9 @@ enum {
     PIPECORR_TYPE_POINT = 5,    /* PIPECORR_POINT */
     PIPECORR_TYPE_DERIVED = 6,  /* PIPECORR_DERIVED */
     PIPECORR_TYPE_SETTINGS = 7, /* PIPECORR_SETTINGS */
-    PIPECORR_TYPE_GRADIENT = 8  /* PIPECORR_GRADIENT */
+    PIPECORR_TYPE_GRADIENT = 8, /* PIPECORR_GRADIENT */
+    PIPECORR_TYPE_FLUID = 9,    /* PIPECORR_FLUID */
+    PIPECORR_TYPE_BLACKOIL = 10 /* PIPECORR_BLACKOIL_PROPS */
 };
 
 /* Passing in the scalar export. */
@@ -631,6 +635,15 @@ PIPECORR_API int32_t pipecorr_point_gradient_batch(
     const PIPECORR_POINT *PT, int64_t PT_STRIDE,
     const PIPECORR_SETTINGS *S, int64_t S_STRIDE,
     PIPECORR_GRADIENT *OUT, int64_t OUT_STRIDE,
+    int32_t *STATUS, int64_t STATUS_STRIDE);
+
+/* pipecorr_blackoil over arrays: each argument of pipecorr_blackoil with its element stride, then the per-element STATUS. */
+PIPECORR_API int32_t pipecorr_blackoil_batch(
+    int64_t N, int32_t THREADS,
+    const PIPECORR_FLUID *FLUID, int64_t FLUID_STRIDE,
+    const double *P, int64_t P_STRIDE,
+    const double *T, int64_t T_STRIDE,
+    PIPECORR_BLACKOIL_PROPS *OUT, int64_t OUT_STRIDE,
     int32_t *STATUS, int64_t STATUS_STRIDE);
 /* END BATCH PROTOTYPES */
 

@@ -24,6 +24,8 @@ inline std::size_t batch_item_bytes(int32_t type) {
         case PIPECORR_TYPE_DERIVED: return sizeof(PIPECORR_DERIVED);
         case PIPECORR_TYPE_SETTINGS: return sizeof(PIPECORR_SETTINGS);
         case PIPECORR_TYPE_GRADIENT: return sizeof(PIPECORR_GRADIENT);
+        case PIPECORR_TYPE_FLUID: return sizeof(PIPECORR_FLUID);
+        case PIPECORR_TYPE_BLACKOIL: return sizeof(PIPECORR_BLACKOIL_PROPS);
         default: return 0;
     }
 }

@@ -33,6 +33,8 @@ const char* c_type(int32_t type) {
         case PIPECORR_TYPE_DERIVED: return "PIPECORR_DERIVED";
         case PIPECORR_TYPE_SETTINGS: return "PIPECORR_SETTINGS";
         case PIPECORR_TYPE_GRADIENT: return "PIPECORR_GRADIENT";
+        case PIPECORR_TYPE_FLUID: return "PIPECORR_FLUID";
+        case PIPECORR_TYPE_BLACKOIL: return "PIPECORR_BLACKOIL_PROPS";
         default: return "void";
     }
 }
@@ -114,6 +116,8 @@ const char* f_type(int32_t type) {
         case PIPECORR_TYPE_DERIVED: return "type(pipecorr_derived_t)";
         case PIPECORR_TYPE_SETTINGS: return "type(pipecorr_settings_t)";
         case PIPECORR_TYPE_GRADIENT: return "type(pipecorr_gradient_t)";
+        case PIPECORR_TYPE_FLUID: return "type(pipecorr_fluid_t)";
+        case PIPECORR_TYPE_BLACKOIL: return "type(pipecorr_blackoil_props_t)";
         default: return "";
     }
 }
@@ -140,6 +144,8 @@ std::size_t c_size(int32_t type) {
         case PIPECORR_TYPE_DERIVED: return sizeof(PIPECORR_DERIVED);
         case PIPECORR_TYPE_SETTINGS: return sizeof(PIPECORR_SETTINGS);
         case PIPECORR_TYPE_GRADIENT: return sizeof(PIPECORR_GRADIENT);
+        case PIPECORR_TYPE_FLUID: return sizeof(PIPECORR_FLUID);
+        case PIPECORR_TYPE_BLACKOIL: return sizeof(PIPECORR_BLACKOIL_PROPS);
         default: return 0;
     }
 }
