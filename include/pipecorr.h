@@ -78,5 +78,6 @@ PIPECORR_EXTERN_C_END
 #include "pipecorr/flowmap.h"
 #include "pipecorr/tubeheat.h"
 #include "pipecorr/point.h"
+#include "pipecorr/batch.h"
 
 #endif /* PIPECORR_H */

@@ -14,7 +14,10 @@ from pipecorr._api import EXPORTS
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(
     __file__)))))
-HEADERS = sorted(glob.glob(os.path.join(REPO, "include", "pipecorr", "*.h"))
+# The batch header is generated from the export table and checked against it
+# on the C side.
+HEADERS = sorted([h for h in glob.glob(os.path.join(REPO, "include", "pipecorr", "*.h"))
+                  if os.path.basename(h) != "batch.h"]
                  + glob.glob(os.path.join(REPO, "include", "pipecorr.h")))
 FORTRAN = os.path.join(REPO, "bindings", "fortran", "pipecorr.f90")
 
