@@ -20,19 +20,18 @@ diagnostic lines of the call and the outputs the library stored. Warnings and
 notes are on the result (``r.warnings``).
 """
 
-import inspect
 import threading
 
 from . import _api
-from ._api import (EXPORTS, ExportMissing, GasLiquidPattern, GowResult, Library, MapResult,
-                   OilWaterPattern, PipecorrError, PointResult, MAPIN, MAPDIM)
-from ._tables import IERR_MEANINGS, MAP_RESULTS
+from ._api import (ExportMissing, GasLiquidPattern, Library, MapResult, OilWaterPattern,
+                   PipecorrError, PointResult, MAPIN, MAPDIM, RECORD_EXPORTS)
+from ._tables import MAP_RESULTS
 
 __version__ = "0.1.0"
 
-__all__ = ["Library", "PipecorrError", "ExportMissing", "load", "library",
-           "GasLiquidPattern", "OilWaterPattern", "GowResult", "MapResult", "PointResult",
-           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "EXPORTS"] + list(EXPORTS)
+_STATIC = ["Library", "PipecorrError", "ExportMissing", "load", "library", "compare",
+           "GasLiquidPattern", "OilWaterPattern", "MapResult", "PointResult",
+           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "EXPORTS"]
 
 _default = None
 _default_lock = threading.Lock()
@@ -51,6 +50,9 @@ def load(path=None):
 def library():
     """The Library the module-level functions use, opened on first use."""
     global _default
+    lib = _default
+    if lib is not None:
+        return lib
     with _default_lock:
         if _default is None:
             _default = Library()
@@ -58,24 +60,57 @@ def library():
 
 
 def _forward(name):
-    method = getattr(Library, name)
+    """A module-level function calling the export of the current library."""
+    proto = getattr(library(), name)
 
     def call(**kw):
-        return getattr(library(), name)(**kw)
+        return getattr(_default or library(), name)(**kw)
 
     call.__name__ = call.__qualname__ = name
-    call.__doc__ = method.__doc__
-    sig = inspect.signature(method)
-    call.__signature__ = sig.replace(parameters=list(sig.parameters.values())[1:])
+    call.__doc__ = proto.__doc__
+    call.__module__ = "pipecorr"
+    try:
+        import inspect
+        call.__signature__ = inspect.signature(proto)
+    except (TypeError, ValueError):
+        pass
     return call
 
 
-for _name in EXPORTS:
-    globals()[_name] = _forward(_name)
+def compare(**kw):
+    """See pipecorr._compare.compare."""
+    from . import _compare
+    return _compare.compare(library(), **kw)
 
-gow = globals()["GOW_MOD_mp_gow"]
 
-# The result classes by name (Pipes6Result, H1tubeResult, ...).
-for _cls in _api.result_classes():
-    globals()[_cls.__name__] = _cls
-    __all__.append(_cls.__name__)
+# The export functions, their result classes and the code tables come from the
+# library's export table: they are made on first use, when the library is
+# opened (an import alone never opens it).
+def __getattr__(name):
+    if name.startswith("__"):
+        raise AttributeError(name)
+    lib = library()
+    if name == "EXPORTS":
+        return lib.exports
+    if name == "IERR_MEANINGS":
+        return lib.IERR_MEANINGS
+    if name == "__all__":
+        return _STATIC + list(lib.exports) + ["gow"] + [c.__name__ for c in lib.result_classes()]
+    if name in lib.exports or name == "gow":
+        fn = _forward("GOW_MOD_mp_gow" if name == "gow" else name)
+        globals()[name] = fn
+        return fn
+    for cls in lib.result_classes():
+        if cls.__name__ == name:
+            return cls
+    raise AttributeError("module 'pipecorr' has no attribute %r" % name)
+
+
+def __dir__():
+    names = set(globals()) | set(_STATIC)
+    try:
+        lib = library()
+        names |= set(lib.exports) | {c.__name__ for c in lib.result_classes()}
+    except OSError:
+        pass
+    return sorted(names)

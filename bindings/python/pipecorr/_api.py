@@ -1,4 +1,9 @@
-"""The Library object: one method per export, results and errors."""
+"""The Library object: one function per export, results and errors.
+
+The functions of the two-phase correlations and the three-phase model are
+built from the library's export table when it is loaded (see _calls); the map
+and heat-transfer exports, whose arguments are records, are written out
+here."""
 
 import ctypes
 import dataclasses
@@ -8,33 +13,11 @@ import math
 import operator
 import threading
 
-from . import _loader
-from ._tables import (GOW_ARGS, HEAT_RECORDS, IERR_MEANINGS, MAP_RESULTS, MAPIN_FIELDS,
-                      TWO_PHASE)
-
-_INT_SENTINEL = -(2 ** 31)  # never a value any export stores
-_I32_MIN, _I32_MAX = -(2 ** 31), 2 ** 31 - 1
-
-
-class PipecorrError(Exception):
-    """A call failed: a negative IERR of a two-phase correlation, a non-zero
-    result of a map export, or (code 0) input the three-phase model rejects.
-
-    Attributes: ``export`` (the export called), ``code`` (IERR or the map
-    result), ``routine`` (the routine the code belongs to), ``meaning``,
-    ``lines`` (the diagnostic lines of the call, blank lines included) and
-    ``outputs`` (a dict of the outputs the library stored before it returned;
-    outputs it did not store are absent)."""
-
-    def __init__(self, export, code, meaning, routine=None, lines=(), outputs=None):
-        self.export = export
-        self.code = code
-        self.meaning = meaning
-        self.routine = routine
-        self.lines = tuple(lines)
-        self.outputs = dict(outputs or {})
-        who = "%s: " % routine if routine else ""
-        super().__init__("%s returned %d (%s%s)" % (export, code, who, meaning))
+from . import _calls, _loader
+from . import _table as T
+from ._calls import INT_SENTINEL as _INT_SENTINEL, PipecorrError
+from ._calls import as_double as _as_double, as_int32 as _as_int32
+from ._tables import HEAT_RECORDS, MAP_RESULTS, MAPIN_FIELDS
 
 
 class ExportMissing(NotImplementedError):
@@ -65,58 +48,10 @@ class OilWaterPattern(enum.IntEnum):
 
 def _result_class(name, doc, fields, extra=()):
     """A frozen dataclass whose docstring lists every field with its unit."""
-    field_types = [(f, object) for f, _, _ in fields] + [(f, object) for f, _, _ in extra]
-    cls = dataclasses.make_dataclass(name, field_types, frozen=True)
-    rows = ["    %-8s [%s] %s" % (f, u, m) for f, u, m in list(fields) + list(extra)]
-    cls.__doc__ = doc + "\n\nFields:\n" + "\n".join(rows)
-    cls.__module__ = "pipecorr"
-    cls.__qualname__ = name
-    return cls
-
-
-_DIAG_FIELDS = (
-    ("lines", "-", "diagnostic lines of the call (tuple of str, blank lines included)"),
-    ("warnings", "-", "the non-blank diagnostic lines: warnings and notes (tuple of str)"),
-)
-
-_RESULT_CLASSES = {}
-
-
-def _two_phase_result(export):
-    cls = _RESULT_CLASSES.get(export)
-    if cls is None:
-        doc, args = TWO_PHASE[export]
-        outs = [(n, u, m) for n, k, u, m in args if k in ("io", "oi", "od")]
-        cls = _RESULT_CLASSES[export] = _result_class(
-            export.capitalize() + "Result",
-            "Result of %s (%s). An output the library did not store is None." % (export, doc),
-            outs, _DIAG_FIELDS)
-    return cls
+    return _calls.result_class(name, doc, list(fields) + list(extra))
 
 
 # --------------------------------------------------------------- argument checks
-
-def _as_int32(name, value):
-    try:
-        v = operator.index(value)
-    except TypeError:
-        raise TypeError("%s must be an integer, not %s" % (name, type(value).__name__)) from None
-    if not _I32_MIN <= v <= _I32_MAX:
-        raise ValueError("%s = %d does not fit a 32-bit integer" % (name, v))
-    return v
-
-
-def _as_double(name, value):
-    # float() would also read text ("0.1"); an argument is a number or a mistake.
-    if isinstance(value, (str, bytes, bytearray)):
-        raise TypeError("%s must be a real number, not %r" % (name, value))
-    try:
-        return float(value)
-    except (TypeError, ValueError):
-        raise TypeError("%s must be a real number, not %r" % (name, value)) from None
-    except OverflowError:
-        raise ValueError("%s = %r is beyond the range of a double" % (name, value)) from None
-
 
 def _signature(params):
     return inspect.Signature([
@@ -158,51 +93,6 @@ def _vector(np, buf, n):
     a = np.array(buf[:n], dtype=float)
     a.setflags(write=False)
     return a
-
-
-# ------------------------------------------------------- argument marshalling
-
-_BY_VALUE = {"flag": ctypes.c_int32, "i": ctypes.c_int32, "d": ctypes.c_double,
-             "unused": ctypes.c_double}
-
-
-def _argtypes(table):
-    """The ctypes argument types of an export's argument table."""
-    return [_BY_VALUE.get(kind)
-            or ctypes.POINTER(ctypes.c_int32 if kind in ("ierr", "oi") else ctypes.c_double)
-            for _, kind, _, _ in table]
-
-
-def _marshal(table, kw):
-    """The arguments of a call in the table's positions, and the storage behind
-    each by-reference one by name. Outputs start as a value no export stores,
-    so an output the call leaves reads as None; the status word starts at 0."""
-    args, refs = [], {}
-    for name, kind, _, _ in table:
-        if kind in ("flag", "i"):
-            args.append(_as_int32(name, kw[name]))
-        elif kind == "d":
-            args.append(_as_double(name, kw[name]))
-        elif kind == "unused":
-            args.append(0.0)
-        else:
-            if kind in ("io", "din"):
-                ref = ctypes.c_double(_as_double(name, kw[name]))
-            elif kind == "ierr":
-                ref = ctypes.c_int32(0)
-            elif kind == "oi":
-                ref = ctypes.c_int32(_INT_SENTINEL)
-            else:
-                ref = ctypes.c_double(math.nan)
-            refs[name] = ref
-            args.append(ctypes.byref(ref))
-    return args, refs
-
-
-def _stored(refs):
-    """The outputs by name after a call, None where the call left them."""
-    return {name: _stored_int(ref.value) if isinstance(ref, ctypes.c_int32)
-            else _stored_double(ref.value) for name, ref in refs.items()}
 
 
 # ------------------------------------------------------------------ records
@@ -268,12 +158,6 @@ PointResult = _result_class(
 _NO_SLUG = {0: "no slug flow at this point",
             -1: "film zone longer than the slug unit",
             -2: "liquid flow larger than the slug body carries"}
-
-GowResult = _result_class(
-    "GowResult",
-    "Result of GOW_MOD_mp_gow, the three-phase gas-oil-water model. An output "
-    "the branch taken did not write is None.",
-    [(n, u, m) for n, k, u, m in GOW_ARGS if k in ("od", "oi", "io")])
 
 _H1_FIELDS = [("HIN", "W/(m2.K)", "tube-side coefficient on the host reference (HTRES 1)"),
               ("NULAM", "-", "laminar / natural-convection Nusselt number (HTRES 2)"),
@@ -385,6 +269,53 @@ class Library:
         self._channel = _loader.channel_for(self._dll)
         self._fns = {}
         self._lock = threading.Lock()
+        table = T.read(self._dll)
+        if table is None:
+            raise OSError("%s has no export table (pipecorr_exports): a library older than "
+                          "this package" % self.path)
+        self.table = {e.name: e for e in table}
+        batch = self._dll.pipecorr_batch
+        batch.argtypes = [ctypes.c_int32, ctypes.c_int64, ctypes.c_int32, ctypes.c_void_p,
+                          ctypes.c_void_p, ctypes.c_void_p]
+        batch.restype = ctypes.c_int32
+        self._batch = batch
+        # The same entry under a second prototype object for the scalar path,
+        # whose arguments are plain integers.
+        self._batch_scalar = ctypes.CFUNCTYPE(
+            ctypes.c_int32, ctypes.c_int32, ctypes.c_int64, ctypes.c_int32, ctypes.c_void_p,
+            ctypes.c_void_p, ctypes.c_void_p)(ctypes.cast(batch, ctypes.c_void_p).value)
+        msg = self._dll.pipecorr_batch_message
+        msg.argtypes = [ctypes.c_int32]
+        msg.restype = ctypes.c_char_p
+        self._batch_message = lambda rc: (msg(rc) or b"unknown code").decode()
+        hw = self._dll.pipecorr_hardware_threads
+        hw.argtypes, hw.restype = [], ctypes.c_int32
+        self.hardware_threads = hw()
+        self.exports = tuple(self.table)
+        self._built = {}
+        for e in table:
+            if all(a.scalar or a.role == T.UNUSED for a in e.args) and e.family in (
+                    "twophase", "threephase"):
+                fn = _calls.build(self, e)
+                self._built[e.name] = fn
+                setattr(self, e.name, fn)
+        if "GOW_MOD_mp_gow" in self._built:
+            self.gow = self._built["GOW_MOD_mp_gow"]
+
+    def result_classes(self):
+        """Every result class of this library's functions."""
+        out = []
+        for fn in self._built.values():
+            out += [fn.plan.result, fn.plan.arrays_result]
+        return out + [MapResult, PointResult] + list(_HEAT_RESULTS.values())
+
+    @property
+    def IERR_MEANINGS(self):
+        """IERR codes of the two-phase correlations: {code: (routine, meaning)}."""
+        for e in self.table.values():
+            if e.status_kind == T.STATUS_IERR:
+                return {c: v for c, v in e.status_codes.items() if c != 0}
+        return {}
 
     def __repr__(self):
         return "pipecorr.Library(%r)" % self.path
@@ -417,37 +348,6 @@ class Library:
         finally:
             self._channel.end()
         return rc, lines
-
-    # Two-phase correlations ------------------------------------------------
-    def _two_phase(self, export, kw):
-        _, table = TWO_PHASE[export]
-        fn = self._fn(export, _argtypes(table))
-        args, refs = _marshal(table, kw)
-        ierr = refs.pop("IERR")
-        _, lines = self._run(fn, args)
-        outputs = _stored(refs)
-        if ierr.value != 0:
-            routine, meaning = IERR_MEANINGS.get(ierr.value, (None, "unknown status"))
-            raise PipecorrError(export, ierr.value, meaning, routine, lines,
-                                {k: v for k, v in outputs.items() if v is not None})
-        return _two_phase_result(export)(
-            **outputs, lines=tuple(lines), warnings=tuple(l for l in lines if l.strip()))
-
-    # Three-phase model -----------------------------------------------------
-    def GOW_MOD_mp_gow(self, **kw):
-        fn = self._fn("GOW_MOD_mp_gow", _argtypes(GOW_ARGS))
-        bound = _GOW_SIG.bind(**kw)
-        bound.apply_defaults()
-        args, refs = _marshal(GOW_ARGS, bound.arguments)
-        del refs["OPT"]  # read only
-        self._run(fn, args)
-        out = _stored(refs)
-        # A valid call always leaves an oil-water pattern; 0 (with NaN
-        # gradients) is the library's signal for input outside the model.
-        if out["IPATOW"] == 0:
-            raise PipecorrError("GOW_MOD_mp_gow", 0, "input outside the model's domain",
-                                outputs={k: v for k, v in out.items() if v is not None})
-        return GowResult(**out)
 
     # Flow-pattern map ------------------------------------------------------
     def _mapin(self, kw, mode):
@@ -571,57 +471,6 @@ class Library:
 _E = inspect.Parameter.empty
 
 
-def _two_phase_params(export):
-    _, table = TWO_PHASE[export]
-    params = []
-    for name, kind, _, _ in table:
-        if kind in ("d", "i", "io"):
-            params.append((name, _E))
-    params.append(("IPRINT", 1))
-    return params
-
-
-def _arg_doc(table, kinds):
-    return "\n".join("    %-7s [%s] %s" % (n, u, m) for n, k, u, m in table if k in kinds)
-
-
-def _make_two_phase(export):
-    doc, table = TWO_PHASE[export]
-    sig = _signature(_two_phase_params(export))
-
-    def method(self, **kw):
-        bound = sig.bind(**kw)
-        bound.apply_defaults()
-        return self._two_phase(export, bound.arguments)
-
-    method.__name__ = method.__qualname__ = export
-    method.__signature__ = inspect.Signature(
-        [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY)]
-        + list(sig.parameters.values()))
-    method.__doc__ = (
-        "%s: %s.\n\nKeyword arguments (SI units):\n%s\n    IPRINT  [-] print flag; "
-        "default 1: diagnostic lines are captured on the result, never printed\n\n"
-        "Returns %s. A negative IERR raises PipecorrError (code, meaning, lines, "
-        "stored outputs)." % (export, doc, _arg_doc(table, ("d", "i", "io")),
-                              _two_phase_result(export).__name__))
-    method.signature = sig
-    return method
-
-
-for _name in TWO_PHASE:
-    setattr(Library, _name, _make_two_phase(_name))
-
-_GOW_SIG = _signature(
-    [(n, _E) for n, k, _, _ in GOW_ARGS if k == "d"]
-    + [("IVISC", 0), ("VISEM", 0.0), ("OPT", 0.0)])
-Library.GOW_MOD_mp_gow.__signature__ = inspect.Signature(
-    [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY)]
-    + list(_GOW_SIG.parameters.values()))
-Library.GOW_MOD_mp_gow.__doc__ = (
-    "GOW_MOD_mp_gow: three-phase gas-oil-water model (g = 9.81 m/s2, angle in degrees).\n\n"
-    "Keyword arguments (SI units):\n%s\n\nReturns GowResult. The model's state lives in "
-    "the call: calls from several threads may overlap." % _arg_doc(GOW_ARGS, ("d", "i", "io", "din")))
-
 _MAP_GRID_SIG = _signature(_map_params(("ISTL", "ISTG", "NDECL", "NDECG", "NPDEC")))
 _MAP_POINT_SIG = _signature(_map_params(("VSL", "VSG")))
 _MAP_DOC = "\n".join("    %-6s [%s] %s" % (n, u, m) for n, _, u, m in MAPIN_FIELDS
@@ -659,13 +508,5 @@ for _name, (_doc, _f) in _HEAT.items():
                                                    _HEAT_RESULTS[_name].__name__)
 
 
-def result_classes():
-    """Every result class, for the package namespace."""
-    return ([_two_phase_result(e) for e in TWO_PHASE] + [GowResult, MapResult, PointResult]
-            + list(_HEAT_RESULTS.values()))
-
-
-Library.gow = Library.GOW_MOD_mp_gow
-
-EXPORTS = tuple(TWO_PHASE) + ("GOW_MOD_mp_gow", "CALCMAPRESULTS", "CALCPOINTRESULTS",
-                              "h1tube", "hbtube", "hctube")
+# Exports written out here (records as arguments); the rest come from the table.
+RECORD_EXPORTS = ("CALCMAPRESULTS", "CALCPOINTRESULTS", "h1tube", "hbtube", "hctube")

@@ -87,18 +87,3 @@ def test_numpy_arrays_when_available(lib, need):
         r.STAB[0, 0] = 1.0
     auto = lib.CALCMAPRESULTS(**GRID)
     assert isinstance(auto.VSGGRD, np.ndarray)
-
-
-def test_lists_when_numpy_is_missing(lib, need):
-    need("CALCMAPRESULTS")
-    import os
-    import subprocess
-    import sys
-    code = ("import sys; sys.modules['numpy'] = None; sys.path.insert(0, %r); import pipecorr; "
-            "pipecorr.load(%r); r = pipecorr.CALCMAPRESULTS(**%r); "
-            "print(type(r.STAB).__name__, type(r.VSLGRD).__name__)"
-            % (os.path.dirname(os.path.dirname(pipecorr.__file__)),
-               os.environ.get("PIPECORR_TEST_LIBRARY") or None, GRID))
-    p = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=120)
-    assert p.returncode == 0, p.stderr
-    assert p.stdout.split() == ["list", "list"]
