@@ -32,6 +32,8 @@ constexpr PIPECORR_ARG make(const char* name, const char* unit, const char* mean
     // the print flag, unread arguments, status and fixed-size outputs do not.
     a.required = role == PIPECORR_ROLE_IN || role == PIPECORR_ROLE_INOUT ||
                  role == PIPECORR_ROLE_SIZE;
+    // The print flag is off and unread arguments are 0 unless given.
+    a.has_default = role == PIPECORR_ROLE_FLAG || role == PIPECORR_ROLE_UNUSED;
     return a;
 }
 
@@ -98,6 +100,12 @@ constexpr PIPECORR_ARG array_out(const char* n, const char* u, const char* m, in
     a.extent[0] = e1;
     a.extent[1] = e2;
     a.required = 1;
+    return a;
+}
+
+constexpr PIPECORR_ARG with_default(PIPECORR_ARG a, double v) {
+    a.has_default = 1;
+    a.default_value = v;
     return a;
 }
 
@@ -193,123 +201,132 @@ constexpr PIPECORR_CODE kCondStatus[] = {
 
 constexpr int32_t D_ = PIPECORR_TYPE_DOUBLE, I_ = PIPECORR_TYPE_INT32;
 
+constexpr PIPECORR_FIELD field(const char* name, const char* unit, const char* meaning,
+                               int32_t type, std::size_t offset) {
+    return {name, unit, meaning, 0.0, type, static_cast<int32_t>(offset), 0, 0};
+}
+constexpr PIPECORR_FIELD field(const char* name, const char* unit, const char* meaning,
+                               int32_t type, std::size_t offset, double fallback) {
+    return {name, unit, meaning, fallback, type, static_cast<int32_t>(offset), 1, 0};
+}
+
 constexpr PIPECORR_FIELD kMapinFields[] = {
-    {"RHOL", "kg/m3", "liquid density", D_, offsetof(MAPIN, RHOL)},
-    {"VISL", "Pa.s", "liquid dynamic viscosity", D_, offsetof(MAPIN, VISL)},
-    {"RHOG", "kg/m3", "gas density", D_, offsetof(MAPIN, RHOG)},
-    {"VISG", "Pa.s", "gas dynamic viscosity", D_, offsetof(MAPIN, VISG)},
-    {"D", "m", "pipe inside diameter", D_, offsetof(MAPIN, D)},
-    {"THETA", "rad", "inclination from horizontal, positive upward", D_, offsetof(MAPIN, THETA)},
-    {"ROUGH", "m", "absolute wall roughness", D_, offsetof(MAPIN, ROUGH)},
-    {"C0", "-", "distribution coefficient of the front velocity (IVT = 1)", D_,
-     offsetof(MAPIN, C0)},
-    {"VD", "m/s", "drift velocity of the front velocity (IVT = 1)", D_, offsetof(MAPIN, VD)},
-    {"HLSU", "-", "slug-body liquid holdup (IHLS = 1)", D_, offsetof(MAPIN, HLSU)},
-    {"VSL", "m/s", "liquid superficial velocity of the point (MODE = 1)", D_,
-     offsetof(MAPIN, VSL)},
-    {"VSG", "m/s", "gas superficial velocity of the point (MODE = 1)", D_, offsetof(MAPIN, VSG)},
-    {"ISTL", "-", "index 0..3 of the first liquid grid value: 0.001, 0.01, 0.1, 1 m/s", I_,
-     offsetof(MAPIN, ISTL)},
-    {"ISTG", "-", "index 0..3 of the first gas grid value: 0.001, 0.01, 0.1, 1 m/s", I_,
-     offsetof(MAPIN, ISTG)},
-    {"NDECL", "-", "decade values spanned by the liquid axis, first and last included", I_,
-     offsetof(MAPIN, NDECL)},
-    {"NDECG", "-", "decade values spanned by the gas axis", I_, offsetof(MAPIN, NDECG)},
-    {"NPDEC", "-", "grid points per decade, both axes", I_, offsetof(MAPIN, NPDEC)},
-    {"IVT", "-", "front velocity: 0 Froude-number rule, 1 C0*VM + VD, 2 film-level model, other: "
-                 "the stratified wave celerity", I_, offsetof(MAPIN, IVT)},
-    {"IHLS", "-", "slug-body holdup: 0 correlation, 1 HLSU, other 1.0", I_,
-     offsetof(MAPIN, IHLS)},
-    {"IFRIC", "-", "friction factor: 0 smooth, 1 rough-pipe formula, other laminar only", I_,
-     offsetof(MAPIN, IFRIC)},
-    {"MODE", "-", "0 grid (CALCMAPRESULTS), 1 single point (CALCPOINTRESULTS)", I_,
-     offsetof(MAPIN, MODE)},
+    field("RHOL", "kg/m3", "liquid density", D_, offsetof(MAPIN, RHOL)),
+    field("VISL", "Pa.s", "liquid dynamic viscosity", D_, offsetof(MAPIN, VISL)),
+    field("RHOG", "kg/m3", "gas density", D_, offsetof(MAPIN, RHOG)),
+    field("VISG", "Pa.s", "gas dynamic viscosity", D_, offsetof(MAPIN, VISG)),
+    field("D", "m", "pipe inside diameter", D_, offsetof(MAPIN, D)),
+    field("THETA", "rad", "inclination from horizontal, positive upward", D_, offsetof(MAPIN, THETA)),
+    field("ROUGH", "m", "absolute wall roughness", D_, offsetof(MAPIN, ROUGH)),
+    field("C0", "-", "distribution coefficient of the front velocity (IVT = 1)", D_,
+     offsetof(MAPIN, C0), 0.0),
+    field("VD", "m/s", "drift velocity of the front velocity (IVT = 1)", D_, offsetof(MAPIN, VD), 0.0),
+    field("HLSU", "-", "slug-body liquid holdup (IHLS = 1)", D_, offsetof(MAPIN, HLSU), 0.0),
+    field("VSL", "m/s", "liquid superficial velocity of the point (MODE = 1)", D_,
+     offsetof(MAPIN, VSL)),
+    field("VSG", "m/s", "gas superficial velocity of the point (MODE = 1)", D_, offsetof(MAPIN, VSG)),
+    field("ISTL", "-", "index 0..3 of the first liquid grid value: 0.001, 0.01, 0.1, 1 m/s", I_,
+     offsetof(MAPIN, ISTL)),
+    field("ISTG", "-", "index 0..3 of the first gas grid value: 0.001, 0.01, 0.1, 1 m/s", I_,
+     offsetof(MAPIN, ISTG)),
+    field("NDECL", "-", "decade values spanned by the liquid axis, first and last included", I_,
+     offsetof(MAPIN, NDECL)),
+    field("NDECG", "-", "decade values spanned by the gas axis", I_, offsetof(MAPIN, NDECG)),
+    field("NPDEC", "-", "grid points per decade, both axes", I_, offsetof(MAPIN, NPDEC)),
+    field("IVT", "-", "front velocity: 0 Froude-number rule, 1 C0*VM + VD, 2 film-level model, other: "
+                 "the stratified wave celerity", I_, offsetof(MAPIN, IVT)),
+    field("IHLS", "-", "slug-body holdup: 0 correlation, 1 HLSU, other 1.0", I_,
+     offsetof(MAPIN, IHLS)),
+    field("IFRIC", "-", "friction factor: 0 smooth, 1 rough-pipe formula, other laminar only", I_,
+     offsetof(MAPIN, IFRIC)),
+    field("MODE", "-", "0 grid (CALCMAPRESULTS), 1 single point (CALCPOINTRESULTS)", I_,
+     offsetof(MAPIN, MODE)),
 };
 constexpr PIPECORR_FIELD kMapdimFields[] = {
-    {"NX", "-", "liquid grid values", I_, offsetof(MAPDIM, NX)},
-    {"NY", "-", "gas grid values", I_, offsetof(MAPDIM, NY)},
-    {"NVALID", "-", "point mode: valid curve points, or 0, -1, -2; map mode: as passed", I_,
-     offsetof(MAPDIM, NVALID)},
-    {"NCAP", "-", "curve values the caller must accept: 100; 0 where slug flow cannot exist", I_,
-     offsetof(MAPDIM, NCAP)},
+    field("NX", "-", "liquid grid values", I_, offsetof(MAPDIM, NX)),
+    field("NY", "-", "gas grid values", I_, offsetof(MAPDIM, NY)),
+    field("NVALID", "-", "point mode: valid curve points, or 0, -1, -2; map mode: as passed", I_,
+     offsetof(MAPDIM, NVALID)),
+    field("NCAP", "-", "curve values the caller must accept: 100; 0 where slug flow cannot exist", I_,
+     offsetof(MAPDIM, NCAP)),
 };
 
 constexpr PIPECORR_FIELD kHtoptFields[] = {
-    {"IORNT", "-", "orientation", I_, HTOPT_IORNT},
-    {"IBC", "-", "boundary condition: 0 none, 1 QF given, 2 TW given, 3 TOUT and HOUT given", I_,
-     HTOPT_IBC},
-    {"IFLD", "-", "h1tube: +1 liquid heated, -1 liquid cooled, +2 gas heated, -2 gas cooled", I_,
-     HTOPT_IFLD},
-    {"IMTH", "-", "method", I_, HTOPT_IMTH},
-    {"IVAP", "-", "hctube vapour-side model 1, 2 or 3 (0 means 2)", I_, HTOPT_IVAP},
-    {"IDSH", "-", "hctube: 1 blends toward HVAP for superheated vapour", I_, HTOPT_IDSH},
+    field("IORNT", "-", "orientation", I_, HTOPT_IORNT, 0.0),
+    field("IBC", "-", "boundary condition: 0 none, 1 QF given, 2 TW given, 3 TOUT and HOUT given", I_,
+     HTOPT_IBC),
+    field("IFLD", "-", "h1tube: +1 liquid heated, -1 liquid cooled, +2 gas heated, -2 gas cooled", I_,
+     HTOPT_IFLD),
+    field("IMTH", "-", "method", I_, HTOPT_IMTH),
+    field("IVAP", "-", "hctube vapour-side model 1, 2 or 3 (0 means 2)", I_, HTOPT_IVAP),
+    field("IDSH", "-", "hctube: 1 blends toward HVAP for superheated vapour", I_, HTOPT_IDSH),
 };
 constexpr PIPECORR_FIELD kHtgeoFields[] = {
-    {"NTUBE", "-", "number of parallel tubes", D_, HTGEO_NTUBE},
-    {"D", "m", "tube inside diameter", D_, HTGEO_D},
-    {"ATUBE", "m2", "flow cross-section of one tube", D_, HTGEO_ATUBE},
-    {"AIN", "-", "inside reference (NR = AIN/AOUT)", D_, HTGEO_AIN},
-    {"AOUT", "-", "host reference", D_, HTGEO_AOUT},
-    {"XSTART", "m", "h1tube: start of the heated section", D_, HTGEO_XSTART},
-    {"TLEN", "m", "h1tube: tube length", D_, HTGEO_TLEN},
+    field("NTUBE", "-", "number of parallel tubes", D_, HTGEO_NTUBE, 1.0),
+    field("D", "m", "tube inside diameter", D_, HTGEO_D),
+    field("ATUBE", "m2", "flow cross-section of one tube", D_, HTGEO_ATUBE),
+    field("AIN", "-", "inside reference (NR = AIN/AOUT)", D_, HTGEO_AIN, 1.0),
+    field("AOUT", "-", "host reference", D_, HTGEO_AOUT, 1.0),
+    field("XSTART", "m", "h1tube: start of the heated section", D_, HTGEO_XSTART),
+    field("TLEN", "m", "h1tube: tube length", D_, HTGEO_TLEN),
 };
 constexpr PIPECORR_FIELD kHtfloFields[] = {
-    {"W", "kg/s", "tube-side mass flow (all tubes)", D_, HTFLO_W},
-    {"TOUT", "K", "outside temperature", D_, HTFLO_TOUT},
-    {"HOUT", "W/(m2.K)", "outside coefficient, host reference", D_, HTFLO_HOUT},
-    {"HLO", "W/(m2.K)", "hbtube: given liquid-only coefficient (below 1e-6: computed)", D_,
-     HTFLO_HLO},
-    {"HVAP", "W/(m2.K)", "hbtube, hctube: vapour-phase coefficient", D_, HTFLO_HVAP},
-    {"DPFR", "Pa/m", "hctube: two-phase frictional gradient", D_, HTFLO_DPFR},
-    {"SINCL", "-", "hctube: sine of the inclination from the horizontal (IORNT = 2)", D_,
-     HTFLO_SINCL},
+    field("W", "kg/s", "tube-side mass flow (all tubes)", D_, HTFLO_W),
+    field("TOUT", "K", "outside temperature", D_, HTFLO_TOUT),
+    field("HOUT", "W/(m2.K)", "outside coefficient, host reference", D_, HTFLO_HOUT),
+    field("HLO", "W/(m2.K)", "hbtube: given liquid-only coefficient (below 1e-6: computed)", D_,
+     HTFLO_HLO),
+    field("HVAP", "W/(m2.K)", "hbtube, hctube: vapour-phase coefficient", D_, HTFLO_HVAP),
+    field("DPFR", "Pa/m", "hctube: two-phase frictional gradient", D_, HTFLO_DPFR),
+    field("SINCL", "-", "hctube: sine of the inclination from the horizontal (IORNT = 2)", D_,
+     HTFLO_SINCL),
 };
 constexpr PIPECORR_FIELD kHtprpFields[] = {
-    {"RHOL", "kg/m3", "liquid density", D_, HTPRP_RHOL},
-    {"CPL", "J/(kg.K)", "liquid heat capacity", D_, HTPRP_CPL},
-    {"VISL", "Pa.s", "liquid viscosity", D_, HTPRP_VISL},
-    {"KL", "W/(m.K)", "liquid conductivity", D_, HTPRP_KL},
-    {"SIGMA", "N/m", "surface tension (hbtube, hctube)", D_, HTPRP_SIGMA},
-    {"TVP", "K", "hbtube: temperature scale of the vapour-pressure curve", D_, HTPRP_TVP},
-    {"BETAL", "1/K", "liquid expansion coefficient (h1tube)", D_, HTPRP_BETAL},
-    {"HFG", "J/kg", "latent heat", D_, HTPRP_HFG},
-    {"RHOV", "kg/m3", "gas or vapour density", D_, HTPRP_RHOV},
-    {"CPV", "J/(kg.K)", "gas or vapour heat capacity", D_, HTPRP_CPV},
-    {"VISV", "Pa.s", "gas or vapour viscosity", D_, HTPRP_VISV},
-    {"KV", "W/(m.K)", "gas or vapour conductivity", D_, HTPRP_KV},
-    {"CPX", "J/(kg.K)", "hctube: heat-capacity term of the mass-transfer rate", D_, HTPRP_CPX},
-    {"BETAV", "1/K", "gas expansion coefficient (h1tube)", D_, HTPRP_BETAV},
-    {"TBUB", "K", "hbtube: bubble-point temperature", D_, HTPRP_TBUB},
-    {"TDEW", "K", "dew-point temperature (hbtube, hctube)", D_, HTPRP_TDEW},
-    {"TVCODE", "-", "hctube: vapour-temperature code", D_, HTPRP_TVCODE},
-    {"PSAT", "Pa", "hbtube: saturation pressure", D_, HTPRP_PSAT},
-    {"TB", "K", "bulk temperature", D_, HTPRP_TB},
-    {"XQ", "-", "quality, vapour mass fraction", D_, HTPRP_XQ},
-    {"ZFAC", "-", "weight of the vapour-phase resistance", D_, HTPRP_ZFAC},
-    {"HFGM", "J/kg", "hctube: latent heat of the condensation mass flux", D_, HTPRP_HFGM},
-    {"DTV1", "K", "hctube: vapour temperature increment", D_, HTPRP_DTV1},
-    {"DTV2", "K", "hctube: vapour temperature increment", D_, HTPRP_DTV2},
-    {"YV", "-", "hctube IVAP = 3: mole fraction of the condensing component at TB", D_, HTPRP_YV},
-    {"DYDT", "1/K", "hctube IVAP = 3: its slope dy/dT", D_, HTPRP_DYDT},
-    {"RMH", "-", "hctube IVAP = 3: mass-transfer ratio", D_, HTPRP_RMH},
+    field("RHOL", "kg/m3", "liquid density", D_, HTPRP_RHOL),
+    field("CPL", "J/(kg.K)", "liquid heat capacity", D_, HTPRP_CPL),
+    field("VISL", "Pa.s", "liquid viscosity", D_, HTPRP_VISL),
+    field("KL", "W/(m.K)", "liquid conductivity", D_, HTPRP_KL),
+    field("SIGMA", "N/m", "surface tension (hbtube, hctube)", D_, HTPRP_SIGMA),
+    field("TVP", "K", "hbtube: temperature scale of the vapour-pressure curve", D_, HTPRP_TVP),
+    field("BETAL", "1/K", "liquid expansion coefficient (h1tube)", D_, HTPRP_BETAL),
+    field("HFG", "J/kg", "latent heat", D_, HTPRP_HFG),
+    field("RHOV", "kg/m3", "gas or vapour density", D_, HTPRP_RHOV),
+    field("CPV", "J/(kg.K)", "gas or vapour heat capacity", D_, HTPRP_CPV),
+    field("VISV", "Pa.s", "gas or vapour viscosity", D_, HTPRP_VISV),
+    field("KV", "W/(m.K)", "gas or vapour conductivity", D_, HTPRP_KV),
+    field("CPX", "J/(kg.K)", "hctube: heat-capacity term of the mass-transfer rate", D_, HTPRP_CPX),
+    field("BETAV", "1/K", "gas expansion coefficient (h1tube)", D_, HTPRP_BETAV),
+    field("TBUB", "K", "hbtube: bubble-point temperature", D_, HTPRP_TBUB),
+    field("TDEW", "K", "dew-point temperature (hbtube, hctube)", D_, HTPRP_TDEW),
+    field("TVCODE", "-", "hctube: vapour-temperature code", D_, HTPRP_TVCODE),
+    field("PSAT", "Pa", "hbtube: saturation pressure", D_, HTPRP_PSAT),
+    field("TB", "K", "bulk temperature", D_, HTPRP_TB),
+    field("XQ", "-", "quality, vapour mass fraction", D_, HTPRP_XQ),
+    field("ZFAC", "-", "weight of the vapour-phase resistance", D_, HTPRP_ZFAC),
+    field("HFGM", "J/kg", "hctube: latent heat of the condensation mass flux", D_, HTPRP_HFGM),
+    field("DTV1", "K", "hctube: vapour temperature increment", D_, HTPRP_DTV1),
+    field("DTV2", "K", "hctube: vapour temperature increment", D_, HTPRP_DTV2),
+    field("YV", "-", "hctube IVAP = 3: mole fraction of the condensing component at TB", D_, HTPRP_YV),
+    field("DYDT", "1/K", "hctube IVAP = 3: its slope dy/dT", D_, HTPRP_DYDT),
+    field("RMH", "-", "hctube IVAP = 3: mass-transfer ratio", D_, HTPRP_RMH),
 };
 constexpr PIPECORR_FIELD kHttmpFields[] = {
-    {"QF", "W/m2", "heat flux, host reference", D_, HTTMP_QF},
-    {"TW", "K", "wall temperature", D_, HTTMP_TW},
-    {"VISW", "Pa.s", "h1tube: fluid viscosity at TW", D_, HTTMP_VISW},
-    {"TI", "K", "hctube: condensate-surface temperature (out)", D_, HTTMP_TI},
+    field("QF", "W/m2", "heat flux, host reference", D_, HTTMP_QF),
+    field("TW", "K", "wall temperature", D_, HTTMP_TW),
+    field("VISW", "Pa.s", "h1tube: fluid viscosity at TW", D_, HTTMP_VISW),
+    field("TI", "K", "hctube: condensate-surface temperature (out)", D_, HTTMP_TI),
 };
 constexpr PIPECORR_FIELD kHtresFields[] = {
-    {"HIN", "W/(m2.K)", "tube-side coefficient, host reference (in: estimate)", D_, HTRES_HIN},
-    {"R2", "-", "h1tube NULAM, hbtube HNUC, hctube HFILM (in: estimate)", D_, 1},
-    {"R3", "-", "h1tube NUTURB, hbtube HCONV, hctube HGRAV", D_, 2},
-    {"R4", "-", "hbtube FMIX, hctube HSHEAR", D_, 3},
-    {"R5", "-", "hbtube HMIX, hctube HVAPS", D_, 4},
-    {"RMIS", "W/m2", "hctube: mass-transfer heat-flux mismatch", D_, HTRES_RMIS},
+    field("HIN", "W/(m2.K)", "tube-side coefficient, host reference (in: estimate)", D_, HTRES_HIN),
+    field("R2", "-", "h1tube NULAM, hbtube HNUC, hctube HFILM (in: estimate)", D_, 1),
+    field("R3", "-", "h1tube NUTURB, hbtube HCONV, hctube HGRAV", D_, 2),
+    field("R4", "-", "hbtube FMIX, hctube HSHEAR", D_, 3),
+    field("R5", "-", "hbtube HMIX, hctube HVAPS", D_, 4),
+    field("RMIS", "W/m2", "hctube: mass-transfer heat-flux mismatch", D_, HTRES_RMIS),
 };
 constexpr PIPECORR_FIELD kHtstaFields[] = {
-    {"INCONV", "-", "convergence status", I_, HTSTA_INCONV},
-    {"S2", "-", "hbtube IMIX, hctube IVST", I_, 1},
+    field("INCONV", "-", "convergence status", I_, HTSTA_INCONV),
+    field("S2", "-", "hbtube IMIX, hctube IVST", I_, 1),
 };
 
 // ---- argument lists -------------------------------------------------------------
@@ -427,12 +444,15 @@ constexpr auto kGowArgs = args(
     od("LU", "m", "slug-unit length"), od("LF", "m", "film-zone length"),
     od("FSLUG", "1/s", "slug frequency"), od("RLS", "-", "slug fraction (slug body / slug unit)"),
     oi("ITNO", "iteration count of the model's main iteration"),
-    i("IVISC", "-1 emulsion of viscosity VISEM, -2 liquid viscosity VISEM, other: the dispersion "
-               "viscosity law"),
-    io("VISEM", "Pa.s", "read when IVISC is -1 or -2; otherwise written with the liquid viscosity "
-                        "used"),
-    din("OPT", "-", "option holding an integer; 1 selects the first small-pipe interfacial-"
-                    "friction form"),
+    with_default(i("IVISC", "-1 emulsion of viscosity VISEM, -2 liquid viscosity VISEM, other: "
+                            "the dispersion viscosity law"),
+                 0.0),
+    with_default(io("VISEM", "Pa.s", "read when IVISC is -1 or -2; otherwise written with the "
+                                     "liquid viscosity used"),
+                 0.0),
+    with_default(din("OPT", "-", "option holding an integer; 1 selects the first small-pipe "
+                                 "interfacial-friction form"),
+                 0.0),
     status("0 valid input, PIPECORR_GOW_INVALID invalid input"));
 
 constexpr auto kMapArgs = args(
@@ -450,7 +470,7 @@ constexpr auto kMapArgs = args(
 constexpr auto kPointArgs = args(
     record("MAPIN", PIPECORR_TYPE_MAPIN, PIPECORR_ROLE_IN, 1,
            "input record, MODE = 1; the point is (VSL, VSG)", kMapinFields),
-    size_in("NPT", "length of each of the arrays 4-10"),
+    with_default(size_in("NPT", "length of each of the arrays 4-10"), PIPECORR_MAP_NCURVE),
     record("MAPDIM", PIPECORR_TYPE_MAPDIM, PIPECORR_ROLE_OUT, 1, "NX, NY, NVALID, NCAP",
            kMapdimFields),
     array_out("HFM", "-", "mean liquid holdup of the film zone", 1, -1, PIPECORR_MAP_NCURVE),

@@ -132,8 +132,11 @@ typedef struct PIPECORR_FIELD {
     const char *name;
     const char *unit;
     const char *meaning;
-    int32_t type;   /* PIPECORR_TYPE_INT32 or _DOUBLE */
-    int32_t offset; /* bytes (struct records) or items (array records) */
+    double default_value; /* what a binding may use when the caller gives none */
+    int32_t type;         /* PIPECORR_TYPE_INT32 or _DOUBLE */
+    int32_t offset;       /* bytes (struct records) or items (array records) */
+    int32_t has_default;  /* 1: default_value applies */
+    int32_t reserved;
 } PIPECORR_FIELD;
 
 typedef struct PIPECORR_ARG {
@@ -142,6 +145,7 @@ typedef struct PIPECORR_ARG {
     const char *meaning; /* one line */
     const PIPECORR_FIELD *fields; /* named items of a record, or null */
     const PIPECORR_CODE *codes;   /* meanings of an integer's values, or null */
+    double default_value; /* what a binding may use when the caller gives none */
     int32_t position;  /* 1-based position in the scalar export; 0 for the
                           STATUS appended to the batch form */
     int32_t type;      /* PIPECORR_TYPE_* */
@@ -155,6 +159,8 @@ typedef struct PIPECORR_ARG {
     int32_t nfields;
     int32_t ncodes;
     int32_t required;  /* 1: the batch form needs a non-null array */
+    int32_t has_default; /* 1: default_value applies */
+    int32_t reserved;
 } PIPECORR_ARG;
 
 typedef struct PIPECORR_EXPORT {
