@@ -30,11 +30,6 @@ _FAST_TYPES = frozenset([float, int, bool, np.float64, np.float32, np.float16, n
                          np.bool_])
 _PACK_ERRORS = (struct.error, TypeError, OverflowError, ValueError)
 
-# Defaults of optional inputs (the binding's choice; the table has none).
-DEFAULTS = {
-    "GOW_MOD_mp_gow": {"IVISC": 0, "VISEM": 0.0, "OPT": 0.0},
-}
-
 RESULT_NAMES = {"GOW_MOD_mp_gow": "GowResult"}
 
 
@@ -225,11 +220,13 @@ class Plan:
 
     def __init__(self, lib, exp):
         self.lib, self.exp = lib, exp
-        defaults = DEFAULTS.get(exp.name, {})
         # Keyword arguments in the export's order, the print flag last.
         self.params = ([a for a in exp.args if a.role in (T.IN, T.INOUT)]
                        + [a for a in exp.args if a.role == T.FLAG])
-        self.defaults = {a.name: (None if a.role == T.FLAG else defaults.get(a.name, _REQUIRED))
+        # Optional inputs take the table's defaults; the print flag's default
+        # is this binding's (1 for a scalar call, off for an array call).
+        self.defaults = {a.name: (None if a.role == T.FLAG else
+                                  _REQUIRED if a.default is T.NO_DEFAULT else a.default)
                          for a in self.params}
         self.outputs = [a for a in exp.args if a.role in (T.OUT, T.INOUT)]
         self.status = exp.args[exp.status_arg]

@@ -25,18 +25,21 @@ class _CODE(ctypes.Structure):
 
 class _FIELD(ctypes.Structure):
     _fields_ = [("name", ctypes.c_char_p), ("unit", ctypes.c_char_p),
-                ("meaning", ctypes.c_char_p), ("type", ctypes.c_int32),
-                ("offset", ctypes.c_int32)]
+                ("meaning", ctypes.c_char_p), ("default_value", ctypes.c_double),
+                ("type", ctypes.c_int32), ("offset", ctypes.c_int32),
+                ("has_default", ctypes.c_int32), ("reserved", ctypes.c_int32)]
 
 
 class _ARG(ctypes.Structure):
     _fields_ = [("name", ctypes.c_char_p), ("unit", ctypes.c_char_p),
                 ("meaning", ctypes.c_char_p), ("fields", ctypes.POINTER(_FIELD)),
-                ("codes", ctypes.POINTER(_CODE)), ("position", ctypes.c_int32),
+                ("codes", ctypes.POINTER(_CODE)), ("default_value", ctypes.c_double),
+                ("position", ctypes.c_int32),
                 ("type", ctypes.c_int32), ("passing", ctypes.c_int32),
                 ("role", ctypes.c_int32), ("items", ctypes.c_int32),
                 ("extent", ctypes.c_int32 * 2), ("nfields", ctypes.c_int32),
-                ("ncodes", ctypes.c_int32), ("required", ctypes.c_int32)]
+                ("ncodes", ctypes.c_int32), ("required", ctypes.c_int32),
+                ("has_default", ctypes.c_int32), ("reserved", ctypes.c_int32)]
 
 
 class _EXPORT(ctypes.Structure):
@@ -57,14 +60,26 @@ def _codes(ptr, n):
         if ptr and n > 0 else {}
 
 
+NO_DEFAULT = None
+
+
+def _default(x):
+    """The table's default of an argument or field (an int for integers), or
+    NO_DEFAULT."""
+    if not x.has_default:
+        return NO_DEFAULT
+    return int(x.default_value) if x.type == T_INT32 else x.default_value
+
+
 class Field:
     """A named item of a record: a struct member (offset in bytes) or a
     position of an array record (index in items)."""
-    __slots__ = ("name", "unit", "meaning", "type", "offset")
+    __slots__ = ("name", "unit", "meaning", "type", "offset", "default")
 
     def __init__(self, f):
         self.name, self.unit, self.meaning = _text(f.name), _text(f.unit), _text(f.meaning)
         self.type, self.offset = f.type, f.offset
+        self.default = _default(f)
 
     def __repr__(self):
         return "Field(%s)" % self.name
@@ -73,7 +88,7 @@ class Field:
 class Arg:
     """One argument of an export's batch form."""
     __slots__ = ("index", "name", "unit", "meaning", "fields", "codes", "position", "type",
-                 "passing", "role", "items", "extent", "required")
+                 "passing", "role", "items", "extent", "required", "default")
 
     def __init__(self, index, a):
         self.index = index
@@ -84,6 +99,7 @@ class Arg:
         self.role, self.items = a.role, a.items
         self.extent = tuple(e for e in a.extent if e >= 0)
         self.required = bool(a.required)
+        self.default = _default(a)
 
     @property
     def scalar(self):
