@@ -22,7 +22,8 @@ notes are on the result (``r.warnings``).
 
 import threading
 
-from . import _api
+from . import _api, _compare
+from ._compare import Comparison, GradientArrays
 from ._api import (ExportMissing, GasLiquidPattern, Library, MapResult, OilWaterPattern,
                    PipecorrError, PointResult, MAPIN, MAPDIM, RECORD_EXPORTS)
 from ._tables import MAP_RESULTS
@@ -31,7 +32,8 @@ __version__ = "0.1.0"
 
 _STATIC = ["Library", "PipecorrError", "ExportMissing", "load", "library", "compare",
            "GasLiquidPattern", "OilWaterPattern", "MapResult", "PointResult",
-           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "EXPORTS"]
+           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "EXPORTS", "Comparison",
+           "GradientArrays"]
 
 _default = None
 _default_lock = threading.Lock()
@@ -78,9 +80,10 @@ def _forward(name):
 
 
 def compare(**kw):
-    """See pipecorr._compare.compare."""
-    from . import _compare
     return _compare.compare(library(), **kw)
+
+
+compare.__doc__ = _compare.compare.__doc__
 
 
 # The export functions, their result classes and the code tables come from the

@@ -13,7 +13,7 @@ import math
 import operator
 import threading
 
-from . import _calls, _loader
+from . import _calls, _compare, _loader
 from . import _table as T
 from ._calls import INT_SENTINEL as _INT_SENTINEL, PipecorrError
 from ._calls import as_double as _as_double, as_int32 as _as_int32
@@ -302,6 +302,11 @@ class Library:
         if "GOW_MOD_mp_gow" in self._built:
             self.gow = self._built["GOW_MOD_mp_gow"]
 
+    def compare(self, **kw):
+        return _compare.compare(self, **kw)
+
+    compare.__doc__ = None  # set below
+
     def result_classes(self):
         """Every result class of this library's functions."""
         out = []
@@ -510,3 +515,5 @@ for _name, (_doc, _f) in _HEAT.items():
 
 # Exports written out here (records as arguments); the rest come from the table.
 RECORD_EXPORTS = ("CALCMAPRESULTS", "CALCPOINTRESULTS", "h1tube", "hbtube", "hctube")
+
+Library.compare.__doc__ = _compare.compare.__doc__
