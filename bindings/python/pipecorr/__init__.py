@@ -90,8 +90,11 @@ compare.__doc__ = _compare.compare.__doc__
 # library's export table: they are made on first use, when the library is
 # opened (an import alone never opens it).
 def __getattr__(name):
-    if name.startswith("__"):
+    if name.startswith("__") and name != "__all__":
         raise AttributeError(name)
+    if name == "dask":  # imports dask: only when asked for
+        import importlib
+        return importlib.import_module(".dask", __name__)
     lib = library()
     if name == "EXPORTS":
         return lib.exports

@@ -457,7 +457,7 @@ def build(lib, exp):
     lines_in = ["    lines = ()"]
     if flag:
         lines_in = [
-            "    if %s & 1:" % flag,
+            "    if _ip & 1:",
             "        lines = _begin()",
             "        try:",
             "            _call(_IDX, 1, 1, s.aa, s.sa, None)",
@@ -470,10 +470,13 @@ def build(lib, exp):
         ]
     else:
         lines_in = ["    _call(_IDX, 1, 1, s.aa, s.sa, None)", "    lines = ()"]
+    # The scalar call's print flag is 1 unless given: _ip below.
+    if flag:
+        fast = fast.replace(flag, "_ip")
+        packed = ["_ip" if p == flag else p for p in packed]
     src = [
         "def %s(*, %s):" % (exp.name, ", ".join(sig)),
-        "    if %s is None:" % flag if flag else "    pass",
-        "        %s = 1" % flag if flag else "",
+        "    _ip = 1 if %s is None else %s" % (flag, flag) if flag else "",
         "    if not _fast(map(type, (%s))):" % fast,
         "        return _general(%s)" % ", ".join("%s=%s" % (n, n) for n in names
                                                   + ["threads", "errors"]),
@@ -515,6 +518,8 @@ def build(lib, exp):
         conv = {}
         for a in plan.params:
             v = kw[a.name]
+            if v is None and a.role == T.FLAG:
+                v = 1
             conv[a.name] = (as_int32 if a.type == T.T_INT32 else as_double)(a.name, v)
         return fn(**conv)
 

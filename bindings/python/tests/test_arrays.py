@@ -165,3 +165,18 @@ def test_module_functions_and_data_frame(lib, need):
     df = r.to_frame()
     assert isinstance(df, pd.DataFrame) and list(df["VFRAC"]) == list(r.VFRAC)
     assert "status" in df.columns and len(df) == 3
+
+
+def test_array_calls_print_nothing_unless_asked(lib, need, capfd):
+    need("pipes6")
+    # VSG above 20 m/s at this point: no legitimate void fraction (-20), an
+    # error the scalar call reports in its lines.
+    kw = dict(P6, VSG=[2.5, 40.0])
+    r = lib.pipes6(**kw)
+    assert r.status.tolist() == [0, -20]
+    assert capfd.readouterr().err == ""
+    with pytest.raises(pipecorr.PipecorrError) as info:
+        lib.pipes6(**dict(P6, VSG=40.0))
+    assert "DRVOID" in " ".join(info.value.lines)
+    lib.pipes6(IPRINT=1, **kw)
+    assert "DRVOID" in capfd.readouterr().err
