@@ -16,7 +16,8 @@
 namespace pipecorr::batch {
 namespace {
 
-// Elements taken by one thread at a time; also the least work per thread.
+// Elements taken by one thread at a time: at most kBlock, fewer when there
+// are few elements per thread (a map grid is a heavy element).
 constexpr int64_t kBlock = 64;
 constexpr int32_t kMaxThreads = 1024;
 
@@ -26,6 +27,7 @@ struct Plan {
     int64_t n;
     unsigned char* base[kMaxArgs];  // null: the argument's default item or discarded output
     int64_t step[kMaxArgs];         // bytes from one element to the next
+    int64_t block;                  // elements per pass of a thread
 };
 
 // |s| * b without overflow; false when it does not fit.
@@ -105,8 +107,11 @@ void run_range(const Plan& p, int64_t begin, int64_t end) noexcept {
     void* a[kMaxArgs];
     for (int32_t k = 0; k < nargs; ++k) {
         if (!p.base[k]) {
+            const PIPECORR_ARG& arg = p.ex->args[k];
             std::memset(spare[k], 0, sizeof spare[k]);
-            a[k] = spare[k];
+            // An input record that may be absent reaches the export as null.
+            a[k] = arg.role == PIPECORR_ROLE_IN && arg.passing == PIPECORR_BY_REFERENCE ? nullptr
+                                                                                        : spare[k];
         }
     }
     for (int64_t i = begin; i < end; ++i) {
@@ -144,9 +149,9 @@ void run_range(const Plan& p, int64_t begin, int64_t end) noexcept {
 
 void run_blocks(const Plan& p, std::atomic<int64_t>& next) noexcept {
     for (;;) {
-        const int64_t b = next.fetch_add(kBlock, std::memory_order_relaxed);
+        const int64_t b = next.fetch_add(p.block, std::memory_order_relaxed);
         if (b >= p.n) return;
-        run_range(p, b, std::min(p.n, b + kBlock));
+        run_range(p, b, std::min(p.n, b + p.block));
     }
 }
 
@@ -166,7 +171,8 @@ int32_t evaluate(int32_t index, int64_t n, int32_t threads, void* const* arrays,
     if (rc != PIPECORR_BATCH_OK || n == 0) return rc;
 
     int64_t want = threads == 0 ? hardware_threads() : std::min(threads, kMaxThreads);
-    want = std::min(want, (n + kBlock - 1) / kBlock);
+    want = std::min(want, n);
+    p.block = std::clamp<int64_t>(n / (want * 4), 1, kBlock);
     if (want <= 1) {
         run_range(p, 0, n);
         return PIPECORR_BATCH_OK;
@@ -212,8 +218,7 @@ extern "C" PIPECORR_API const char* pipecorr_batch_message(int32_t code) {
 }
 
 extern "C" PIPECORR_API int32_t pipecorr_broadcast(int32_t EXPORT, const int64_t* LENGTHS,
-                                                   int64_t* N, int64_t* STRIDES,
-                                                   int32_t* BADARG) {
+                                                   int64_t* N, int64_t* STRIDES, int32_t* BADARG) {
     using namespace pipecorr::batch;
     if (BADARG) *BADARG = -1;
     if (EXPORT < 0 || EXPORT >= export_count()) return PIPECORR_BATCH_BAD_EXPORT;

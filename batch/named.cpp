@@ -400,3 +400,27 @@ extern "C" PIPECORR_API int32_t pipecorr_hctube_batch(
     static const int32_t index = pipecorr_export_index("hctube");
     return pipecorr::batch::evaluate(index, N, THREADS, a, s, nullptr);
 }
+
+extern "C" PIPECORR_API int32_t pipecorr_derive_point_batch(
+    int64_t N, int32_t THREADS,
+    const PIPECORR_POINT* PT, int64_t PT_STRIDE,
+    PIPECORR_DERIVED* OUT, int64_t OUT_STRIDE,
+    int32_t* STATUS, int64_t STATUS_STRIDE) {
+    void* const a[] = {mutable_(PT), OUT, STATUS};
+    const int64_t s[] = {PT_STRIDE, OUT_STRIDE, STATUS_STRIDE};
+    static const int32_t index = pipecorr_export_index("pipecorr_derive_point");
+    return pipecorr::batch::evaluate(index, N, THREADS, a, s, nullptr);
+}
+
+extern "C" PIPECORR_API int32_t pipecorr_point_gradient_batch(
+    int64_t N, int32_t THREADS,
+    const int32_t* CORR, int64_t CORR_STRIDE,
+    const PIPECORR_POINT* PT, int64_t PT_STRIDE,
+    const PIPECORR_SETTINGS* S, int64_t S_STRIDE,
+    PIPECORR_GRADIENT* OUT, int64_t OUT_STRIDE,
+    int32_t* STATUS, int64_t STATUS_STRIDE) {
+    void* const a[] = {mutable_(CORR), mutable_(PT), mutable_(S), OUT, STATUS};
+    const int64_t s[] = {CORR_STRIDE, PT_STRIDE, S_STRIDE, OUT_STRIDE, STATUS_STRIDE};
+    static const int32_t index = pipecorr_export_index("pipecorr_point_gradient");
+    return pipecorr::batch::evaluate(index, N, THREADS, a, s, nullptr);
+}

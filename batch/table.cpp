@@ -30,8 +30,8 @@ constexpr PIPECORR_ARG make(const char* name, const char* unit, const char* mean
     a.extent[0] = a.extent[1] = -1;
     // Inputs and outputs of a caller-sized extent need the caller's array;
     // the print flag, unread arguments, status and fixed-size outputs do not.
-    a.required = role == PIPECORR_ROLE_IN || role == PIPECORR_ROLE_INOUT ||
-                 role == PIPECORR_ROLE_SIZE;
+    a.required =
+        role == PIPECORR_ROLE_IN || role == PIPECORR_ROLE_INOUT || role == PIPECORR_ROLE_SIZE;
     // The print flag is off and unread arguments are 0 unless given.
     a.has_default = role == PIPECORR_ROLE_FLAG || role == PIPECORR_ROLE_UNUSED;
     return a;
@@ -76,8 +76,7 @@ constexpr PIPECORR_ARG oi(const char* n, const char* m, const PIPECORR_CODE (&co
 }
 // The per-element status of exports whose status is not an argument.
 constexpr PIPECORR_ARG status(const char* m) {
-    return make("STATUS", "-", m, PIPECORR_TYPE_INT32, PIPECORR_BY_REFERENCE,
-                PIPECORR_ROLE_STATUS);
+    return make("STATUS", "-", m, PIPECORR_TYPE_INT32, PIPECORR_BY_REFERENCE, PIPECORR_ROLE_STATUS);
 }
 // A record passed by reference: a struct (items 1) or an array of items.
 template <std::size_t N>
@@ -88,6 +87,11 @@ constexpr PIPECORR_ARG record(const char* n, int32_t type, int32_t role, int32_t
     a.nfields = static_cast<int32_t>(N);
     return a;
 }
+// An input record the scalar export also accepts as a null pointer.
+constexpr PIPECORR_ARG nullable(PIPECORR_ARG a) {
+    a.required = 0;
+    return a;
+}
 constexpr PIPECORR_ARG size_in(const char* n, const char* m) {
     return make(n, "-", m, PIPECORR_TYPE_INT32, PIPECORR_BY_REFERENCE, PIPECORR_ROLE_SIZE);
 }
@@ -95,8 +99,8 @@ constexpr PIPECORR_ARG size_in(const char* n, const char* m) {
 // arguments e1 (and e2), at most cap (0: no limit).
 constexpr PIPECORR_ARG array_out(const char* n, const char* u, const char* m, int32_t e1,
                                  int32_t e2 = -1, int32_t cap = 0) {
-    PIPECORR_ARG a = make(n, u, m, PIPECORR_TYPE_DOUBLE, PIPECORR_BY_REFERENCE, PIPECORR_ROLE_OUT,
-                          cap);
+    PIPECORR_ARG a =
+        make(n, u, m, PIPECORR_TYPE_DOUBLE, PIPECORR_BY_REFERENCE, PIPECORR_ROLE_OUT, cap);
     a.extent[0] = e1;
     a.extent[1] = e2;
     a.required = 1;
@@ -145,8 +149,8 @@ constexpr PIPECORR_CODE kIerrCodes[] = {
 
 constexpr PIPECORR_CODE kReg0Codes[] = {{"", "always 0", 0, 0}};
 constexpr PIPECORR_CODE kReg4Codes[] = {
-    {"NONE", "no regime", 0, 0},       {"BUBBLE", "bubble flow", 1, 0},
-    {"SLUG", "slug flow", 2, 0},       {"TRANSITION", "transition flow", 3, 0},
+    {"NONE", "no regime", 0, 0}, {"BUBBLE", "bubble flow", 1, 0},
+    {"SLUG", "slug flow", 2, 0}, {"TRANSITION", "transition flow", 3, 0},
     {"MIST", "mist flow", 4, 0},
 };
 constexpr PIPECORR_CODE kReg7Codes[] = {
@@ -154,9 +158,12 @@ constexpr PIPECORR_CODE kReg7Codes[] = {
     {"BUBBLE", "in the Duns and Ros bubble region", 1, 0},
 };
 constexpr PIPECORR_CODE kReg10Codes[] = {
-    {"NONE", "no pattern", 0, 0},          {"BUBBLE", "bubble flow", 1, 0},
-    {"DISPERSED", "dispersed bubble", 2, 0}, {"SLUG", "slug flow", 3, 0},
-    {"CHURN", "churn flow", 4, 0},         {"ANNULAR", "annular flow", 5, 0},
+    {"NONE", "no pattern", 0, 0},
+    {"BUBBLE", "bubble flow", 1, 0},
+    {"DISPERSED", "dispersed bubble", 2, 0},
+    {"SLUG", "slug flow", 3, 0},
+    {"CHURN", "churn flow", 4, 0},
+    {"ANNULAR", "annular flow", 5, 0},
 };
 
 constexpr PIPECORR_CODE kIpatCodes[] = {
@@ -197,6 +204,46 @@ constexpr PIPECORR_CODE kCondStatus[] = {
     {"QF", "heat flux still changed by more than 1 %", 2, 0},
 };
 
+constexpr PIPECORR_CODE kPointStatus[] = {
+    {"NULL", "a null record pointer, or (pipecorr_point_gradient) an unknown CORR", -1, 0},
+    {"OK", "the inputs were derived", PIPECORR_POINT_OK, 0},
+    {"BAD_D", "D not positive and finite", PIPECORR_POINT_BAD_D, 0},
+    {"BAD_ROUGH", "ROUGH negative or not finite", PIPECORR_POINT_BAD_ROUGH, 0},
+    {"BAD_ANGLE", "ANGLE outside [-90, 90] or not finite", PIPECORR_POINT_BAD_ANGLE, 0},
+    {"BAD_P", "P not positive and finite", PIPECORR_POINT_BAD_P, 0},
+    {"BAD_RHOG", "RHOG not positive and finite", PIPECORR_POINT_BAD_RHOG, 0},
+    {"BAD_RHOL", "RHOL not positive and finite", PIPECORR_POINT_BAD_RHOL, 0},
+    {"RHOL_NOT_ABOVE", "RHOL does not exceed RHOG", PIPECORR_POINT_RHOL_NOT_ABOVE, 0},
+    {"BAD_VISG", "VISG not positive and finite", PIPECORR_POINT_BAD_VISG, 0},
+    {"BAD_VISL", "VISL not positive and finite", PIPECORR_POINT_BAD_VISL, 0},
+    {"BAD_SIGMA", "SIGMA not positive and finite", PIPECORR_POINT_BAD_SIGMA, 0},
+    {"BAD_GRAV", "GRAV not positive and finite", PIPECORR_POINT_BAD_GRAV, 0},
+    {"BAD_AREA", "pi D^2 / 4 underflows or overflows", PIPECORR_POINT_BAD_AREA, 0},
+    {"BAD_GKIND", "GKIND neither 0 nor 1", PIPECORR_POINT_BAD_GKIND, 0},
+    {"BAD_LKIND", "LKIND neither 0 nor 1", PIPECORR_POINT_BAD_LKIND, 0},
+    {"BAD_GFLOW", "GFLOW negative or not finite", PIPECORR_POINT_BAD_GFLOW, 0},
+    {"BAD_LFLOW", "LFLOW negative or not finite", PIPECORR_POINT_BAD_LFLOW, 0},
+    {"GAS_OVERFLOW", "the gas mass flux or velocity overflows", PIPECORR_POINT_GAS_OVERFLOW, 0},
+    {"LIQ_OVERFLOW", "the liquid mass flux or velocity overflows", PIPECORR_POINT_LIQ_OVERFLOW, 0},
+    {"NO_FLOW", "gas and liquid flow both zero", PIPECORR_POINT_NO_FLOW, 0},
+    {"SUM_OVERFLOW", "the total mass flux or mixture velocity overflows",
+     PIPECORR_POINT_SUM_OVERFLOW, 0},
+};
+constexpr PIPECORR_CODE kCorrCodes[] = {
+    {"pipes1", "slip correlation", PIPECORR_CORR_PIPES1, 0},
+    {"pipes2", "separated-flow correlation", PIPECORR_CORR_PIPES2, 0},
+    {"pipes4", "no-slip correlation", PIPECORR_CORR_PIPES4, 0},
+    {"pipes6", "Duns and Ros", PIPECORR_CORR_PIPES6, 0},
+    {"pipes7", "Hagedorn and Brown", PIPECORR_CORR_PIPES7, 0},
+    {"pipes8", "Orkiszewski", PIPECORR_CORR_PIPES8, 0},
+    {"pipes9", "Aziz, Govier and Fogarasi", PIPECORR_CORR_PIPES9, 0},
+    {"pipes10", "mechanistic", PIPECORR_CORR_PIPES10, 0},
+};
+constexpr PIPECORR_CODE kFlowKinds[] = {
+    {"MASS", "mass flow, kg/s", PIPECORR_FLOW_MASS, 0},
+    {"VELOCITY", "superficial velocity, m/s", PIPECORR_FLOW_VELOCITY, 0},
+};
+
 // ---- record fields ------------------------------------------------------------
 
 constexpr int32_t D_ = PIPECORR_TYPE_DOUBLE, I_ = PIPECORR_TYPE_INT32;
@@ -210,53 +257,55 @@ constexpr PIPECORR_FIELD field(const char* name, const char* unit, const char* m
     return {name, unit, meaning, fallback, type, static_cast<int32_t>(offset), 1, 0};
 }
 
+// A member of a struct record: its name is the member's own.
+#define member(T, m, unit, meaning, type) field(#m, unit, meaning, type, offsetof(T, m))
+#define member_d(T, m, unit, meaning, type, fallback) \
+    field(#m, unit, meaning, type, offsetof(T, m), fallback)
+
 constexpr PIPECORR_FIELD kMapinFields[] = {
-    field("RHOL", "kg/m3", "liquid density", D_, offsetof(MAPIN, RHOL)),
-    field("VISL", "Pa.s", "liquid dynamic viscosity", D_, offsetof(MAPIN, VISL)),
-    field("RHOG", "kg/m3", "gas density", D_, offsetof(MAPIN, RHOG)),
-    field("VISG", "Pa.s", "gas dynamic viscosity", D_, offsetof(MAPIN, VISG)),
-    field("D", "m", "pipe inside diameter", D_, offsetof(MAPIN, D)),
-    field("THETA", "rad", "inclination from horizontal, positive upward", D_, offsetof(MAPIN, THETA)),
-    field("ROUGH", "m", "absolute wall roughness", D_, offsetof(MAPIN, ROUGH)),
-    field("C0", "-", "distribution coefficient of the front velocity (IVT = 1)", D_,
-     offsetof(MAPIN, C0), 0.0),
-    field("VD", "m/s", "drift velocity of the front velocity (IVT = 1)", D_, offsetof(MAPIN, VD), 0.0),
-    field("HLSU", "-", "slug-body liquid holdup (IHLS = 1)", D_, offsetof(MAPIN, HLSU), 0.0),
-    field("VSL", "m/s", "liquid superficial velocity of the point (MODE = 1)", D_,
-     offsetof(MAPIN, VSL)),
-    field("VSG", "m/s", "gas superficial velocity of the point (MODE = 1)", D_, offsetof(MAPIN, VSG)),
-    field("ISTL", "-", "index 0..3 of the first liquid grid value: 0.001, 0.01, 0.1, 1 m/s", I_,
-     offsetof(MAPIN, ISTL)),
-    field("ISTG", "-", "index 0..3 of the first gas grid value: 0.001, 0.01, 0.1, 1 m/s", I_,
-     offsetof(MAPIN, ISTG)),
-    field("NDECL", "-", "decade values spanned by the liquid axis, first and last included", I_,
-     offsetof(MAPIN, NDECL)),
-    field("NDECG", "-", "decade values spanned by the gas axis", I_, offsetof(MAPIN, NDECG)),
-    field("NPDEC", "-", "grid points per decade, both axes", I_, offsetof(MAPIN, NPDEC)),
-    field("IVT", "-", "front velocity: 0 Froude-number rule, 1 C0*VM + VD, 2 film-level model, other: "
-                 "the stratified wave celerity", I_, offsetof(MAPIN, IVT)),
-    field("IHLS", "-", "slug-body holdup: 0 correlation, 1 HLSU, other 1.0", I_,
-     offsetof(MAPIN, IHLS)),
-    field("IFRIC", "-", "friction factor: 0 smooth, 1 rough-pipe formula, other laminar only", I_,
-     offsetof(MAPIN, IFRIC)),
-    field("MODE", "-", "0 grid (CALCMAPRESULTS), 1 single point (CALCPOINTRESULTS)", I_,
-     offsetof(MAPIN, MODE)),
+    member(MAPIN, RHOL, "kg/m3", "liquid density", D_),
+    member(MAPIN, VISL, "Pa.s", "liquid dynamic viscosity", D_),
+    member(MAPIN, RHOG, "kg/m3", "gas density", D_),
+    member(MAPIN, VISG, "Pa.s", "gas dynamic viscosity", D_),
+    member(MAPIN, D, "m", "pipe inside diameter", D_),
+    member(MAPIN, THETA, "rad", "inclination from horizontal, positive upward", D_),
+    member(MAPIN, ROUGH, "m", "absolute wall roughness", D_),
+    member_d(MAPIN, C0, "-", "distribution coefficient of the front velocity (IVT = 1)", D_, 0.0),
+    member_d(MAPIN, VD, "m/s", "drift velocity of the front velocity (IVT = 1)", D_, 0.0),
+    member_d(MAPIN, HLSU, "-", "slug-body liquid holdup (IHLS = 1)", D_, 0.0),
+    member(MAPIN, VSL, "m/s", "liquid superficial velocity of the point (MODE = 1)", D_),
+    member(MAPIN, VSG, "m/s", "gas superficial velocity of the point (MODE = 1)", D_),
+    member(MAPIN, ISTL, "-", "index 0..3 of the first liquid grid value: 0.001, 0.01, 0.1, 1 m/s",
+           I_),
+    member(MAPIN, ISTG, "-", "index 0..3 of the first gas grid value: 0.001, 0.01, 0.1, 1 m/s", I_),
+    member(MAPIN, NDECL, "-", "decade values spanned by the liquid axis, first and last included",
+           I_),
+    member(MAPIN, NDECG, "-", "decade values spanned by the gas axis", I_),
+    member(MAPIN, NPDEC, "-", "grid points per decade, both axes", I_),
+    member(MAPIN, IVT, "-",
+           "front velocity: 0 Froude-number rule, 1 C0*VM + VD, 2 film-level model, other: "
+           "the stratified wave celerity",
+           I_),
+    member(MAPIN, IHLS, "-", "slug-body holdup: 0 correlation, 1 HLSU, other 1.0", I_),
+    member(MAPIN, IFRIC, "-", "friction factor: 0 smooth, 1 rough-pipe formula, other laminar only",
+           I_),
+    member(MAPIN, MODE, "-", "0 grid (CALCMAPRESULTS), 1 single point (CALCPOINTRESULTS)", I_),
 };
 constexpr PIPECORR_FIELD kMapdimFields[] = {
-    field("NX", "-", "liquid grid values", I_, offsetof(MAPDIM, NX)),
-    field("NY", "-", "gas grid values", I_, offsetof(MAPDIM, NY)),
-    field("NVALID", "-", "point mode: valid curve points, or 0, -1, -2; map mode: as passed", I_,
-     offsetof(MAPDIM, NVALID)),
-    field("NCAP", "-", "curve values the caller must accept: 100; 0 where slug flow cannot exist", I_,
-     offsetof(MAPDIM, NCAP)),
+    member(MAPDIM, NX, "-", "liquid grid values", I_),
+    member(MAPDIM, NY, "-", "gas grid values", I_),
+    member(MAPDIM, NVALID, "-", "point mode: valid curve points, or 0, -1, -2; map mode: as passed",
+           I_),
+    member(MAPDIM, NCAP, "-",
+           "curve values the caller must accept: 100; 0 where slug flow cannot exist", I_),
 };
 
 constexpr PIPECORR_FIELD kHtoptFields[] = {
     field("IORNT", "-", "orientation", I_, HTOPT_IORNT, 0.0),
-    field("IBC", "-", "boundary condition: 0 none, 1 QF given, 2 TW given, 3 TOUT and HOUT given", I_,
-     HTOPT_IBC),
-    field("IFLD", "-", "h1tube: +1 liquid heated, -1 liquid cooled, +2 gas heated, -2 gas cooled", I_,
-     HTOPT_IFLD),
+    field("IBC", "-", "boundary condition: 0 none, 1 QF given, 2 TW given, 3 TOUT and HOUT given",
+          I_, HTOPT_IBC),
+    field("IFLD", "-", "h1tube: +1 liquid heated, -1 liquid cooled, +2 gas heated, -2 gas cooled",
+          I_, HTOPT_IFLD),
     field("IMTH", "-", "method", I_, HTOPT_IMTH),
     field("IVAP", "-", "hctube vapour-side model 1, 2 or 3 (0 means 2)", I_, HTOPT_IVAP),
     field("IDSH", "-", "hctube: 1 blends toward HVAP for superheated vapour", I_, HTOPT_IDSH),
@@ -275,11 +324,11 @@ constexpr PIPECORR_FIELD kHtfloFields[] = {
     field("TOUT", "K", "outside temperature", D_, HTFLO_TOUT),
     field("HOUT", "W/(m2.K)", "outside coefficient, host reference", D_, HTFLO_HOUT),
     field("HLO", "W/(m2.K)", "hbtube: given liquid-only coefficient (below 1e-6: computed)", D_,
-     HTFLO_HLO),
+          HTFLO_HLO),
     field("HVAP", "W/(m2.K)", "hbtube, hctube: vapour-phase coefficient", D_, HTFLO_HVAP),
     field("DPFR", "Pa/m", "hctube: two-phase frictional gradient", D_, HTFLO_DPFR),
     field("SINCL", "-", "hctube: sine of the inclination from the horizontal (IORNT = 2)", D_,
-     HTFLO_SINCL),
+          HTFLO_SINCL),
 };
 constexpr PIPECORR_FIELD kHtprpFields[] = {
     field("RHOL", "kg/m3", "liquid density", D_, HTPRP_RHOL),
@@ -306,7 +355,8 @@ constexpr PIPECORR_FIELD kHtprpFields[] = {
     field("HFGM", "J/kg", "hctube: latent heat of the condensation mass flux", D_, HTPRP_HFGM),
     field("DTV1", "K", "hctube: vapour temperature increment", D_, HTPRP_DTV1),
     field("DTV2", "K", "hctube: vapour temperature increment", D_, HTPRP_DTV2),
-    field("YV", "-", "hctube IVAP = 3: mole fraction of the condensing component at TB", D_, HTPRP_YV),
+    field("YV", "-", "hctube IVAP = 3: mole fraction of the condensing component at TB", D_,
+          HTPRP_YV),
     field("DYDT", "1/K", "hctube IVAP = 3: its slope dy/dT", D_, HTPRP_DYDT),
     field("RMH", "-", "hctube IVAP = 3: mass-transfer ratio", D_, HTPRP_RMH),
 };
@@ -327,6 +377,66 @@ constexpr PIPECORR_FIELD kHtresFields[] = {
 constexpr PIPECORR_FIELD kHtstaFields[] = {
     field("INCONV", "-", "convergence status", I_, HTSTA_INCONV),
     field("S2", "-", "hbtube IMIX, hctube IVST", I_, 1),
+};
+
+constexpr PIPECORR_FIELD kPointFields[] = {
+    member(PIPECORR_POINT, D, "m", "inside diameter, > 0", D_),
+    member(PIPECORR_POINT, ROUGH, "m", "absolute wall roughness, >= 0", D_),
+    member(PIPECORR_POINT, ANGLE, "degree",
+           "inclination above horizontal in [-90, 90]; upward flow positive", D_),
+    member(PIPECORR_POINT, P, "Pa", "pressure, > 0", D_),
+    member(PIPECORR_POINT, RHOG, "kg/m3", "gas density, > 0", D_),
+    member(PIPECORR_POINT, RHOL, "kg/m3", "liquid density, > RHOG", D_),
+    member(PIPECORR_POINT, VISG, "Pa.s", "gas viscosity, > 0", D_),
+    member(PIPECORR_POINT, VISL, "Pa.s", "liquid viscosity, > 0", D_),
+    member(PIPECORR_POINT, SIGMA, "N/m", "gas-liquid surface tension, > 0", D_),
+    member(PIPECORR_POINT, GRAV, "m/s2", "gravitational acceleration, > 0", D_),
+    member(PIPECORR_POINT, GFLOW, "-", "gas flow, >= 0: kg/s or m/s as GKIND says", D_),
+    member(PIPECORR_POINT, LFLOW, "-", "liquid flow, >= 0: kg/s or m/s as LKIND says", D_),
+    member(PIPECORR_POINT, GKIND, "-", "PIPECORR_FLOW_MASS (0) or PIPECORR_FLOW_VELOCITY (1)", I_),
+    member(PIPECORR_POINT, LKIND, "-", "PIPECORR_FLOW_MASS (0) or PIPECORR_FLOW_VELOCITY (1)", I_),
+};
+constexpr PIPECORR_FIELD kDerivedFields[] = {
+    member(PIPECORR_DERIVED, A, "m2", "pipe cross-section, pi D^2 / 4", D_),
+    member(PIPECORR_DERIVED, GG, "kg/(m2.s)", "gas mass flux", D_),
+    member(PIPECORR_DERIVED, GL, "kg/(m2.s)", "liquid mass flux", D_),
+    member(PIPECORR_DERIVED, GM, "kg/(m2.s)", "total mass flux GG + GL", D_),
+    member(PIPECORR_DERIVED, XG, "-", "gas mass fraction GG / GM", D_),
+    member(PIPECORR_DERIVED, XL, "-", "liquid mass fraction GL / GM", D_),
+    member(PIPECORR_DERIVED, VSG, "m/s", "gas superficial velocity GG / RHOG", D_),
+    member(PIPECORR_DERIVED, VSL, "m/s", "liquid superficial velocity GL / RHOL", D_),
+    member(PIPECORR_DERIVED, VM, "m/s", "mixture velocity VSG + VSL", D_),
+    member(PIPECORR_DERIVED, RHONS, "kg/m3", "no-slip density", D_),
+    member(PIPECORR_DERIVED, SINT, "-", "sine of the inclination", D_),
+    member(PIPECORR_DERIVED, EPS, "-", "relative roughness ROUGH / D", D_),
+    member(PIPECORR_DERIVED, WG, "kg/s", "gas mass flow GG A", D_),
+    member(PIPECORR_DERIVED, WL, "kg/s", "liquid mass flow GL A", D_),
+};
+constexpr PIPECORR_FIELD kSettingsFields[] = {
+    member(PIPECORR_SETTINGS, RHOREF, "kg/m3",
+           "reference density of pipes1 and pipes2; NaN: the gas density", D_),
+    member_d(PIPECORR_SETTINGS, EPSMIN, "-", "lower bound of the relative roughness", D_,
+             PIPECORR_DEFAULT_EPSMIN),
+    member_d(PIPECORR_SETTINGS, ICHOKE, "-",
+             "choke mode of pipes6, pipes8, pipes9 (1: choking is an error)", I_, 1.0),
+    member_d(PIPECORR_SETTINGS, METHOD, "-", "METHOD of pipes4", I_, 0.0),
+    member_d(PIPECORR_SETTINGS, IHCORR, "-", "holdup correction of the Beggs and Brill correlation",
+             I_, 0.0),
+    member_d(PIPECORR_SETTINGS, IPRINT, "-", "print flag passed to the correlation", I_, 0.0),
+};
+constexpr PIPECORR_FIELD kGradientFields[] = {
+    member(PIPECORR_GRADIENT, VFRAC, "-", "gas void fraction", D_),
+    member(PIPECORR_GRADIENT, PGF, "Pa/m", "frictional gradient", D_),
+    member(PIPECORR_GRADIENT, PGH, "Pa/m", "hydrostatic gradient", D_),
+    member(PIPECORR_GRADIENT, ACCF, "-",
+           "acceleration factor: 1 where the correlation has none and succeeded", D_),
+    member(PIPECORR_GRADIENT, RHOM, "kg/m3", "mixture density (pipes4)", D_),
+    member(PIPECORR_GRADIENT, GM, "kg/(m2.s)", "mass flux after the call", D_),
+    member(PIPECORR_GRADIENT, TOTAL, "Pa/m", "(PGF + PGH) / ACCF, NaN unless all three are known",
+           D_),
+    member(PIPECORR_GRADIENT, IERR, "-", "the correlation's status, 0 or a negative code", I_),
+    member(PIPECORR_GRADIENT, REG, "-", "flow-regime number when HASREG is 1", I_),
+    member(PIPECORR_GRADIENT, HASREG, "-", "1 when the correlation stored a regime", I_),
 };
 
 // ---- argument lists -------------------------------------------------------------
@@ -382,20 +492,20 @@ constexpr auto kPipes6Args = args(
     od("PGF", "Pa/m", "frictional pressure gradient"),
     od("PGH", "Pa/m", "hydrostatic pressure gradient"));
 
-constexpr auto kPipes7Args = args(
-    flag(), ierr(), d("D", "m", "inside diameter"), d("GM", "kg/(m2.s)", "total mass flux"),
-    d("XG", "-", "gas mass fraction"), d("XL", "-", "liquid mass fraction"), unused("UNUSED7"),
-    d("RHOG", "kg/m3", "gas density"), d("RHOL", "kg/m3", "liquid density"),
-    d("RHONS", "kg/m3", "no-slip mixture density"), d("VISG", "Pa.s", "gas viscosity"),
-    d("VISL", "Pa.s", "liquid viscosity"), d("VM", "m/s", "mixture velocity"),
-    d("SINT", "-", "sine of the inclination above horizontal"),
-    d("GRAV", "m/s2", "gravitational acceleration"), d("P", "Pa", "pressure"),
-    d("SIGMA", "N/m", "surface tension"), d("EPS", "-", "relative roughness"),
-    d("EPSMIN", "-", "lower bound of the relative roughness"),
-    oi("REG", "1 if the point lies in the Duns and Ros bubble region, else 0", kReg7Codes),
-    od("VFRAC", "-", "gas void fraction, limited to [0, 1]"),
-    od("PGF", "Pa/m", "frictional pressure gradient"),
-    od("PGH", "Pa/m", "hydrostatic pressure gradient"));
+constexpr auto kPipes7Args =
+    args(flag(), ierr(), d("D", "m", "inside diameter"), d("GM", "kg/(m2.s)", "total mass flux"),
+         d("XG", "-", "gas mass fraction"), d("XL", "-", "liquid mass fraction"), unused("UNUSED7"),
+         d("RHOG", "kg/m3", "gas density"), d("RHOL", "kg/m3", "liquid density"),
+         d("RHONS", "kg/m3", "no-slip mixture density"), d("VISG", "Pa.s", "gas viscosity"),
+         d("VISL", "Pa.s", "liquid viscosity"), d("VM", "m/s", "mixture velocity"),
+         d("SINT", "-", "sine of the inclination above horizontal"),
+         d("GRAV", "m/s2", "gravitational acceleration"), d("P", "Pa", "pressure"),
+         d("SIGMA", "N/m", "surface tension"), d("EPS", "-", "relative roughness"),
+         d("EPSMIN", "-", "lower bound of the relative roughness"),
+         oi("REG", "1 if the point lies in the Duns and Ros bubble region, else 0", kReg7Codes),
+         od("VFRAC", "-", "gas void fraction, limited to [0, 1]"),
+         od("PGF", "Pa/m", "frictional pressure gradient"),
+         od("PGH", "Pa/m", "hydrostatic pressure gradient"));
 
 constexpr auto kPipes10Args = args(
     flag(), ierr(), d("D", "m", "inside diameter"), unused("GM"), d("RHOG", "kg/m3", "gas density"),
@@ -444,28 +554,31 @@ constexpr auto kGowArgs = args(
     od("LU", "m", "slug-unit length"), od("LF", "m", "film-zone length"),
     od("FSLUG", "1/s", "slug frequency"), od("RLS", "-", "slug fraction (slug body / slug unit)"),
     oi("ITNO", "iteration count of the model's main iteration"),
-    with_default(i("IVISC", "-1 emulsion of viscosity VISEM, -2 liquid viscosity VISEM, other: "
-                            "the dispersion viscosity law"),
+    with_default(i("IVISC",
+                   "-1 emulsion of viscosity VISEM, -2 liquid viscosity VISEM, other: "
+                   "the dispersion viscosity law"),
                  0.0),
-    with_default(io("VISEM", "Pa.s", "read when IVISC is -1 or -2; otherwise written with the "
-                                     "liquid viscosity used"),
+    with_default(io("VISEM", "Pa.s",
+                    "read when IVISC is -1 or -2; otherwise written with the "
+                    "liquid viscosity used"),
                  0.0),
-    with_default(din("OPT", "-", "option holding an integer; 1 selects the first small-pipe "
-                                 "interfacial-friction form"),
+    with_default(din("OPT", "-",
+                     "option holding an integer; 1 selects the first small-pipe "
+                     "interfacial-friction form"),
                  0.0),
     status("0 valid input, PIPECORR_GOW_INVALID invalid input"));
 
-constexpr auto kMapArgs = args(
-    record("MAPIN", PIPECORR_TYPE_MAPIN, PIPECORR_ROLE_IN, 1, "input record, MODE = 0",
-           kMapinFields),
-    size_in("NXC", "caller's length of VSLGRD, must equal NX"),
-    size_in("NYC", "caller's length of VSGGRD, must equal NY"),
-    record("MAPDIM", PIPECORR_TYPE_MAPDIM, PIPECORR_ROLE_OUT, 1, "NX, NY, NCAP = 100; NVALID untouched",
-           kMapdimFields),
-    array_out("VSLGRD", "m/s", "liquid superficial velocities", 1),
-    array_out("VSGGRD", "m/s", "gas superficial velocities", 2),
-    array_out("STAB", "Pa/m", "signed stability value per cell, liquid index fastest", 1, 2),
-    status("the function result: 0 success, 10 arrays do not fit, 20 invalid record"));
+constexpr auto kMapArgs =
+    args(record("MAPIN", PIPECORR_TYPE_MAPIN, PIPECORR_ROLE_IN, 1, "input record, MODE = 0",
+                kMapinFields),
+         size_in("NXC", "caller's length of VSLGRD, must equal NX"),
+         size_in("NYC", "caller's length of VSGGRD, must equal NY"),
+         record("MAPDIM", PIPECORR_TYPE_MAPDIM, PIPECORR_ROLE_OUT, 1,
+                "NX, NY, NCAP = 100; NVALID untouched", kMapdimFields),
+         array_out("VSLGRD", "m/s", "liquid superficial velocities", 1),
+         array_out("VSGGRD", "m/s", "gas superficial velocities", 2),
+         array_out("STAB", "Pa/m", "signed stability value per cell, liquid index fastest", 1, 2),
+         status("the function result: 0 success, 10 arrays do not fit, 20 invalid record"));
 
 constexpr auto kPointArgs = args(
     record("MAPIN", PIPECORR_TYPE_MAPIN, PIPECORR_ROLE_IN, 1,
@@ -484,43 +597,78 @@ constexpr auto kPointArgs = args(
     od("FSCOR", "1/s", "slug frequency from the empirical correlation at the point"),
     status("the function result: 0 success, 10 arrays do not fit, 20 invalid record"));
 
-#define PIPECORR_HEAT_ARGS(sta_meaning)                                                          \
-    args(record("HTOPT", PIPECORR_TYPE_INT32, PIPECORR_ROLE_IN, HTOPT_LEN, "options",            \
-                kHtoptFields),                                                                   \
-         record("HTGEO", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_IN, HTGEO_LEN, "geometry",          \
-                kHtgeoFields),                                                                   \
-         record("HTFLO", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_IN, HTFLO_LEN,                      \
-                "flow and outside condition", kHtfloFields),                                     \
-         record("HTPRP", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_IN, HTPRP_LEN,                      \
-                "fluid properties and state", kHtprpFields),                                     \
-         record("HTTMP", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_INOUT, HTTMP_LEN,                   \
-                "heat flux and temperatures", kHttmpFields),                                     \
-         record("HTRES", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_INOUT, HTRES_LEN,                   \
-                "coefficients (estimate in, results out)", kHtresFields),                        \
-         record("HTSTA", PIPECORR_TYPE_INT32, PIPECORR_ROLE_OUT, HTSTA_LEN, "status",            \
-                kHtstaFields),                                                                   \
+#define PIPECORR_HEAT_ARGS(sta_meaning)                                                 \
+    args(record("HTOPT", PIPECORR_TYPE_INT32, PIPECORR_ROLE_IN, HTOPT_LEN, "options",   \
+                kHtoptFields),                                                          \
+         record("HTGEO", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_IN, HTGEO_LEN, "geometry", \
+                kHtgeoFields),                                                          \
+         record("HTFLO", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_IN, HTFLO_LEN,             \
+                "flow and outside condition", kHtfloFields),                            \
+         record("HTPRP", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_IN, HTPRP_LEN,             \
+                "fluid properties and state", kHtprpFields),                            \
+         record("HTTMP", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_INOUT, HTTMP_LEN,          \
+                "heat flux and temperatures", kHttmpFields),                            \
+         record("HTRES", PIPECORR_TYPE_DOUBLE, PIPECORR_ROLE_INOUT, HTRES_LEN,          \
+                "coefficients (estimate in, results out)", kHtresFields),               \
+         record("HTSTA", PIPECORR_TYPE_INT32, PIPECORR_ROLE_OUT, HTSTA_LEN, "status",   \
+                kHtstaFields),                                                          \
          status(sta_meaning))
 constexpr auto kH1Args = PIPECORR_HEAT_ARGS("HTSTA[HTSTA_INCONV]: 0 converged, 1 not converged");
 constexpr auto kHcArgs = PIPECORR_HEAT_ARGS(
     "HTSTA[HTSTA_INCONV]: 0 settled, 2 heat flux still changing, 1 wall temperature");
 #undef PIPECORR_HEAT_ARGS
 
+constexpr auto kDeriveArgs =
+    args(record("PT", PIPECORR_TYPE_POINT, PIPECORR_ROLE_IN, 1, "the point", kPointFields),
+         record("OUT", PIPECORR_TYPE_DERIVED, PIPECORR_ROLE_OUT, 1,
+                "the derived inputs, written only on success", kDerivedFields),
+         status("the function result: PIPECORR_POINT_OK or a PIPECORR_POINT_* code"));
+
+constexpr PIPECORR_ARG corr_arg() {
+    PIPECORR_ARG a = i("CORR", "PIPECORR_CORR_* number of the correlation");
+    a.codes = kCorrCodes;
+    a.ncodes = static_cast<int32_t>(std::size(kCorrCodes));
+    return a;
+}
+constexpr auto kGradientArgs = args(
+    corr_arg(), record("PT", PIPECORR_TYPE_POINT, PIPECORR_ROLE_IN, 1, "the point", kPointFields),
+    nullable(record("S", PIPECORR_TYPE_SETTINGS, PIPECORR_ROLE_IN, 1,
+                    "settings; null: the defaults", kSettingsFields)),
+    record("OUT", PIPECORR_TYPE_GRADIENT, PIPECORR_ROLE_OUT, 1, "the correlation's outputs",
+           kGradientFields),
+    status("the function result: that of pipecorr_derive_point, or -1 for an unknown CORR"));
+
 // ---- typed calls ------------------------------------------------------------------
 
 template <class T>
 constexpr int32_t type_code() {
     using U = std::remove_cv_t<std::remove_pointer_t<T>>;
-    if constexpr (std::is_same_v<U, int32_t>) return PIPECORR_TYPE_INT32;
-    else if constexpr (std::is_same_v<U, double>) return PIPECORR_TYPE_DOUBLE;
-    else if constexpr (std::is_same_v<U, MAPIN>) return PIPECORR_TYPE_MAPIN;
-    else if constexpr (std::is_same_v<U, MAPDIM>) return PIPECORR_TYPE_MAPDIM;
-    else return -1;
+    if constexpr (std::is_same_v<U, int32_t>)
+        return PIPECORR_TYPE_INT32;
+    else if constexpr (std::is_same_v<U, double>)
+        return PIPECORR_TYPE_DOUBLE;
+    else if constexpr (std::is_same_v<U, MAPIN>)
+        return PIPECORR_TYPE_MAPIN;
+    else if constexpr (std::is_same_v<U, MAPDIM>)
+        return PIPECORR_TYPE_MAPDIM;
+    else if constexpr (std::is_same_v<U, PIPECORR_POINT>)
+        return PIPECORR_TYPE_POINT;
+    else if constexpr (std::is_same_v<U, PIPECORR_DERIVED>)
+        return PIPECORR_TYPE_DERIVED;
+    else if constexpr (std::is_same_v<U, PIPECORR_SETTINGS>)
+        return PIPECORR_TYPE_SETTINGS;
+    else if constexpr (std::is_same_v<U, PIPECORR_GRADIENT>)
+        return PIPECORR_TYPE_GRADIENT;
+    else
+        return -1;
 }
 
 template <class T>
 T arg_of(void* p) noexcept {
-    if constexpr (std::is_pointer_v<T>) return static_cast<T>(p);
-    else return *static_cast<const T*>(p);
+    if constexpr (std::is_pointer_v<T>)
+        return static_cast<T>(p);
+    else
+        return *static_cast<const T*>(p);
 }
 
 template <class R, class... A, std::size_t... I>
@@ -553,6 +701,16 @@ constexpr bool matches(R (*)(A...), const std::array<PIPECORR_ARG, N>& t) {
     }
     for (std::size_t k = sizeof...(A); k < N; ++k)
         if (t[k].position != 0 || t[k].role != PIPECORR_ROLE_STATUS) return false;
+    return true;
+}
+
+// Outputs the caller may leave out are written to kMaxOutBytes of spare
+// storage; inputs that may be absent are read from it.
+template <std::size_t N>
+constexpr bool fits_spare(const std::array<PIPECORR_ARG, N>& t) {
+    for (const PIPECORR_ARG& a : t)
+        if (!a.required && a.items * item_bytes(a.type) > static_cast<std::size_t>(kMaxOutBytes))
+            return false;
     return true;
 }
 
@@ -607,9 +765,10 @@ constexpr Entry entry(const char* name, const char* batch_name, const char* fami
     return e;
 }
 
-#define PIPECORR_CHECKED(fn, table)                                                   \
-    static_assert(matches(&::fn, table), #fn ": table and prototype disagree");       \
-    static_assert(table.size() <= kMaxArgs, #fn ": argument list longer than kMaxArgs")
+#define PIPECORR_CHECKED(fn, table)                                                      \
+    static_assert(matches(&::fn, table), #fn ": table and prototype disagree");          \
+    static_assert(table.size() <= kMaxArgs, #fn ": argument list longer than kMaxArgs"); \
+    static_assert(fits_spare(table), #fn ": an optional argument exceeds kMaxOutBytes")
 PIPECORR_CHECKED(pipes1, kPipes2Args);
 PIPECORR_CHECKED(pipes2, kPipes2Args);
 PIPECORR_CHECKED(pipes4, kPipes4Args);
@@ -624,6 +783,8 @@ PIPECORR_CHECKED(CALCPOINTRESULTS, kPointArgs);
 PIPECORR_CHECKED(h1tube, kH1Args);
 PIPECORR_CHECKED(hbtube, kH1Args);
 PIPECORR_CHECKED(hctube, kHcArgs);
+PIPECORR_CHECKED(pipecorr_derive_point, kDeriveArgs);
+PIPECORR_CHECKED(pipecorr_point_gradient, kGradientArgs);
 #undef PIPECORR_CHECKED
 
 constexpr const char* kTwo = "twophase";
@@ -652,8 +813,8 @@ constexpr Entry kEntries[] = {
                       "mechanistic correlation (bubble, dispersed bubble, slug, churn, annular)",
                       kPipes10Args, kIerrCodes, PIPECORR_STATUS_IERR),
     entry<&::GOW_MOD_mp_gow>("GOW_MOD_mp_gow", "pipecorr_GOW_MOD_mp_gow_batch", "threephase",
-                             "mechanistic model of gas, oil and water in a straight pipe",
-                             kGowArgs, kGowStatus, PIPECORR_STATUS_GOW, "IPATOW"),
+                             "mechanistic model of gas, oil and water in a straight pipe", kGowArgs,
+                             kGowStatus, PIPECORR_STATUS_GOW, "IPATOW"),
     entry<&::CALCMAPRESULTS>("CALCMAPRESULTS", "pipecorr_CALCMAPRESULTS_batch", "flowmap",
                              "slug-flow map on a logarithmic velocity grid", kMapArgs, kMapStatus,
                              PIPECORR_STATUS_RESULT),
@@ -669,6 +830,12 @@ constexpr Entry kEntries[] = {
     entry<&::hctube>("hctube", "pipecorr_hctube_batch", "tubeheat",
                      "condensation tube-side coefficient at one quality", kHcArgs, kCondStatus,
                      PIPECORR_STATUS_HTSTA, "HTSTA"),
+    entry<&::pipecorr_derive_point>("pipecorr_derive_point", "pipecorr_derive_point_batch", "point",
+                                    "the correlation inputs at an operating point", kDeriveArgs,
+                                    kPointStatus, PIPECORR_STATUS_RESULT),
+    entry<&::pipecorr_point_gradient>("pipecorr_point_gradient", "pipecorr_point_gradient_batch",
+                                      "point", "one two-phase correlation at an operating point",
+                                      kGradientArgs, kPointStatus, PIPECORR_STATUS_RESULT),
 };
 
 constexpr int32_t kCount = static_cast<int32_t>(std::size(kEntries));
@@ -685,16 +852,6 @@ constexpr auto kPublic = [] {
 int32_t export_count() noexcept { return kCount; }
 const PIPECORR_EXPORT& export_at(int32_t index) noexcept { return kPublic[index]; }
 const ExportImpl& impl_at(int32_t index) noexcept { return kEntries[index].impl; }
-
-std::size_t item_bytes(int32_t type) noexcept {
-    switch (type) {
-        case PIPECORR_TYPE_INT32: return sizeof(int32_t);
-        case PIPECORR_TYPE_DOUBLE: return sizeof(double);
-        case PIPECORR_TYPE_MAPIN: return sizeof(MAPIN);
-        case PIPECORR_TYPE_MAPDIM: return sizeof(MAPDIM);
-        default: return 0;
-    }
-}
 
 }  // namespace pipecorr::batch
 

@@ -2,6 +2,7 @@
 // export from one element's item addresses.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "pipecorr.h"
@@ -30,6 +31,18 @@ const PIPECORR_EXPORT& export_at(int32_t index) noexcept;
 const ExportImpl& impl_at(int32_t index) noexcept;
 
 // Size in bytes of one item of a PIPECORR_TYPE_*.
-std::size_t item_bytes(int32_t type) noexcept;
+constexpr std::size_t item_bytes(int32_t type) noexcept {
+    switch (type) {
+        case PIPECORR_TYPE_INT32: return sizeof(int32_t);
+        case PIPECORR_TYPE_DOUBLE: return sizeof(double);
+        case PIPECORR_TYPE_MAPIN: return sizeof(MAPIN);
+        case PIPECORR_TYPE_MAPDIM: return sizeof(MAPDIM);
+        case PIPECORR_TYPE_POINT: return sizeof(PIPECORR_POINT);
+        case PIPECORR_TYPE_DERIVED: return sizeof(PIPECORR_DERIVED);
+        case PIPECORR_TYPE_SETTINGS: return sizeof(PIPECORR_SETTINGS);
+        case PIPECORR_TYPE_GRADIENT: return sizeof(PIPECORR_GRADIENT);
+        default: return 0;
+    }
+}
 
 }  // namespace pipecorr::batch

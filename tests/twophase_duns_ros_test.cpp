@@ -92,16 +92,17 @@ FrictionResult friction(const FrictionInput& in, int32_t REG, int32_t IPRINT = 1
 
 // RHOL 800, RHOG 20, VSL 1, VSG 30, D 0.05, VISL 2e-3, SIGMA 0.03, GRAV 9.81:
 //  ND = 0.05 sqrt(800*9.81/0.03) = 25.573424, ReL = 0.05*800/2e-3 = 2e4,
-//  f1 = FTURB(1e-4, 2e4) = 0.00647665, R = 30,
-//  X = f1 R ND^(2/3) = 0.00647665*30*8.680124 = 1.686545, log10 X = 0.226998,
-//  f2 = 10^(0.0048 - 0.6998*0.526998/2.1) = 10^-0.170816 = 0.674814,
-//  f3 = 1 + f1 sqrt(30/50) = 1.005017,
-//  PGF = -(2*800*31/0.05) f1 f2/f3 = -992000*0.00647665*0.674814/1.005017 = -4313.9317
+//  f1 = FTURB(1e-4, 2e4) = 0.00647665 (Fanning), fM = 4 f1 = 0.02590661 (Moody), R = 30,
+//  X = fM R ND^(2/3) = 0.02590661*30*8.680124 = 6.746179, log10 X = 0.829058,
+//  f2 = 10^(0.0048 - 0.6998*1.129058/2.1) = 10^-0.371446 = 0.425162,
+//  f3 = 1 + fM sqrt(30/50) = 1.020067,
+//  PGF = -(2*800*31/0.05) f1 f2/f3 = -992000*0.00647665*0.425162/1.020067 = -2677.8638
+//  (the Fanning factor in X and f3 would give X = 1.686545, f2 = 0.674814, -4313.9317)
 TEST(DunsRosFriction, BubbleSlugAndTransitionShareTheChartCorrectedFriction) {
     for (int32_t reg : {1, 2, 3}) {
         const FrictionResult r = friction(FrictionInput{}, reg);
         EXPECT_EQ(r.IERR, 0);
-        expect_rel(r.PGF, -4313.93172643064, "regime");
+        expect_rel(r.PGF, -2677.8638247214235, "regime");
         EXPECT_TRUE(r.lines.empty());
     }
 }

@@ -36,22 +36,28 @@ struct RegimeCase {
     double PGF, VFRAC, PGH;
 };
 
+// Friction: f1 is the Fanning factor of ReL = D GL/VISL, fM = 4 f1 the Moody
+// factor of the chart argument X = fM R ND^(2/3) and of f3 = 1 + fM sqrt(R/50),
+// R = VSG/VSL; ND^(2/3) = 11.190693.
 const RegimeCase kRegimes[] = {
-    // NGV 0.617744 <= B1. ReL = 1e5, f1 = 0.00456626, X = f1*0.1*ND^(2/3) = 0.00511
-    // (below the chart), f2 = 10^0.0048, f3 = 1 + f1 sqrt(0.1/50) = 1.000204,
-    // PGF = -(2*1000*1.1/0.1)*0.00456626*1.011114/1.000204 = -101.5535;
+    // NGV 0.617744 <= B1. ReL = 1e5, f1 = FTURB(1e-4, 1e5) = 0.00456626, fM = 0.01826505,
+    // X = 0.01826505*0.1*11.190693 = 0.0204399 (below the chart), f2 = 10^0.0048 = 1.011114,
+    // f3 = 1 + 0.01826505 sqrt(0.1/50) = 1.000817,
+    // PGF = -(2*1000*1.1/0.1)*0.00456626*1.011114/1.000817 = -101.4913;
     // VFRAC 0.0654710 from the bubble chart (S = 2.825166);
     // PGH = -9.81(50*0.065471 + 1000*0.934529) = -9199.843
-    {"bubble", 1.0, 0.1, 1, -101.55351234856958, 0.06547098467629087, -9199.843158309308},
-    // NGV 12.354872 in (B1, B2]. X = f1*2*ND^(2/3) = 0.102199 (below the chart),
-    // f3 = 1.000913, PGF = -(2*1000*3/0.1) f1 1.011114/1.000913 = -276.7679;
+    {"bubble", 1.0, 0.1, 1, -101.49134855014856, 0.06547098467629087, -9199.843158309308},
+    // NGV 12.354872 in (B1, B2]. X = 0.01826505*2*11.190693 = 0.408797 (log10 -0.388,
+    // below the chart), f3 = 1 + 0.01826505 sqrt(2/50) = 1.003653,
+    // PGF = -(2*1000*3/0.1) 0.00456626*1.011114/1.003653 = -276.0124;
     // slug chart S = 5.081502, VFRAC = 0.600910; PGH = -9.81(50*0.60091 + 1000*0.39909)
-    {"slug", 1.0, 2.0, 2, -276.7679242521577, 0.6009095045787183, -4209.823872078635},
+    {"slug", 1.0, 2.0, 2, -276.01240704314387, 0.6009095045787183, -4209.823872078635},
     // NGV 308.871788 in (B2, B3]: the slug friction and void fraction.
-    // X = f1*50*ND^(2/3) = 2.554983, f2 = 10^(0.0048 - 0.6998*0.707388/2.1) = 0.587586,
-    // f3 = 1 + f1 sqrt(1) = 1.004566, PGF = -(2*1000*51/0.1) f1 f2/f3 = -2724.2937;
+    // X = 0.01826505*50*11.190693 = 10.219930, log10 X = 1.009448,
+    // f2 = 10^(0.0048 - 0.6998*1.309448/2.1) = 0.370205, f3 = 1 + 0.01826505 sqrt(1) = 1.018265,
+    // PGF = -(2*1000*51/0.1) 0.00456626*0.370205/1.018265 = -1693.3329;
     // S = 104.296820, VSLIP = 16.883514, VFRAC = 0.971102
-    {"transition", 1.0, 50.0, 3, -2724.29365612937, 0.9711019303100796, -759.8155604752129},
+    {"transition", 1.0, 50.0, 3, -1693.3328919451912, 0.9711019303100796, -759.8155604752129},
 };
 
 TEST(Pipes6, OnePointPerRegimeBelowMist) {
@@ -64,6 +70,39 @@ TEST(Pipes6, OnePointPerRegimeBelowMist) {
         expect_rel(o.PGH, c.PGH, c.name);
         EXPECT_EQ(o.ACCF, kOutSentinel) << c.name << ": ACCF is stored in mist flow only";
         EXPECT_TRUE(o.lines.empty()) << c.name;
+    }
+}
+
+// Points whose chart argument lies on the chart's slope (10^-0.3 < X < 10^1.8),
+// where reading it with the Fanning factor instead of the Moody one would give
+// a gradient higher by about 60 % (transition: the point of kRegimes).
+TEST(Pipes6, FrictionChartTakesTheMoodyFactor) {
+    struct Case {
+        const char* name;
+        double VSL, VSG;
+        int32_t REG;
+        double PGF;
+    };
+    const Case cases[] = {
+        // NLV = 0.308872, NGV = 1.853231 <= B1 = 1.691079 + 0.889658 NLV = 1.965869.
+        // ReL = 0.1*50/1e-3 = 5000, f1 = FTURB(1e-4, 5000) = 0.00945010, fM = 0.03780039,
+        // R = 6, X = 0.03780039*6*11.190693 = 2.538075, log10 X = 0.404504,
+        // f2 = 10^(0.0048 - 0.6998*0.704504/2.1) = 0.588887, f3 = 1 + 0.03780039 sqrt(6/50)
+        // = 1.013094, PGF = -(2*50*0.35/0.1)*0.00945010*0.588887/1.013094 = -1.922590
+        // (with the Fanning factor: X = 0.634519, f2 = 0.934677, f3 = 1.003274, -3.081389).
+        {"bubble", 0.05, 0.3, 1, -1.9225897604106648},
+        // NGV = 123.548715 in (B1, B2 = 272.387688]. f1 = 0.00456626, fM = 0.01826505, R = 20,
+        // X = 0.01826505*20*11.190693 = 4.087972, log10 X = 0.611508,
+        // f2 = 10^(0.0048 - 0.6998*0.911508/2.1) = 0.502401, f3 = 1 + 0.01826505 sqrt(20/50)
+        // = 1.011552, PGF = -(2*1000*21/0.1)*0.00456626*0.502401/1.011552 = -952.5174
+        // (with the Fanning factor: X = 1.021993, f2 = 0.797407, f3 = 1.002888, -1524.8881).
+        {"slug", 1.0, 20.0, 2, -952.51742828967849},
+    };
+    for (const Case& c : cases) {
+        const DrOut o = run(point(c.VSL, c.VSG), 0);
+        EXPECT_EQ(o.IERR, 0) << c.name;
+        EXPECT_EQ(o.REG, c.REG) << c.name;
+        expect_rel(o.PGF, c.PGF, c.name);
     }
 }
 
@@ -158,9 +197,10 @@ TEST(Pipes6, DryGasIsRejectedByTheFriction) {
 TEST(Pipes6, VoidFractionFailureKeepsFrictionAndVoidFraction) {
     // Thin pipe: D 0.025, RHOL 600, RHOG 6, SIGMA 0.05, VISL 0.015, VSL 0.02, VSG 0.18.
     // ND = 8.577587 < 30: L1 1.99, L2 = 0.275335, B1 = 2.022566 > NGV = 1.064512, bubble.
-    // ReL = 0.025*12/0.015 = 20 (laminar f1 = 0.8), R = 9, X = 0.8*9*8.5776^(2/3) = 30.170,
-    // f2 = 10^(0.0048 - 0.6998*1.779576/2.1) = 0.258094, f3 = 1 + 0.8 sqrt(9/50) = 1.339411,
-    // PGF = -(2*12*0.2/0.025)*0.8*0.258094/1.339411 = -29.5975.
+    // ReL = 0.025*12/0.015 = 20 (laminar f1 = 16/20 = 0.8, fM = 3.2), R = 9,
+    // X = 3.2*9*8.5776^(2/3) = 3.2*9*4.190284 = 120.680 (log10 2.0816, above the chart),
+    // f2 = 10^-0.695 = 0.201837, f3 = 1 + 3.2 sqrt(9/50) = 2.357645,
+    // PGF = -(2*12*0.2/0.025)*0.8*0.201837/2.357645 = -13.149608.
     // Bubble slip number negative (S = -1.292073): VFRAC = -0.866373, not legitimate.
     DrPoint p = point(0.02, 0.18);
     p.D = 0.025;
@@ -171,7 +211,7 @@ TEST(Pipes6, VoidFractionFailureKeepsFrictionAndVoidFraction) {
     const DrOut o = run(p);
     EXPECT_EQ(o.IERR, -20);
     EXPECT_EQ(o.REG, 1);
-    expect_rel(o.PGF, -29.59748313845832, "PGF");
+    expect_rel(o.PGF, -13.14960780132659, "PGF");
     expect_rel(o.VFRAC, -0.8663728027349893, "VFRAC");
     EXPECT_EQ(o.PGH, kOutSentinel);
     EXPECT_EQ(o.ACCF, kOutSentinel);

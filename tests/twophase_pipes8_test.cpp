@@ -206,10 +206,13 @@ TEST(Pipes8, SlugDensityOutsideThePhaseDensitiesLeavesTheVoidFraction) {
 
 // Transition and mist flow are those of pipes6 (worked there): VSL 1, VSG 50 has
 // NGV 308.87 in (272.39, 404.14]; VSL 0.1, VSG 30 has NGV 185.32 > 133.53.
+// Transition friction with the Moody factor fM = 4*0.00456626 = 0.01826505 in the
+// chart (X = fM*50*11.190693 = 10.21993, f2 = 0.370205) and f3 = 1 + fM = 1.018265:
+// PGF = -(2*1000*51/0.1)*0.00456626*0.370205/1.018265 = -1693.3329.
 TEST(Pipes8, TransitionAndMistUseTheDunsRosModels) {
     const DrOut t = run(point(1.0, 50.0));
     EXPECT_EQ(t.REG, 3);
-    expect_rel(t.PGF, -2724.29365612937, "PGF");
+    expect_rel(t.PGF, -1693.3328919451912, "PGF");
     expect_rel(t.VFRAC, 0.9711019303100796, "VFRAC");
     expect_rel(t.PGH, -759.8155604752129, "PGH");
     EXPECT_EQ(t.ACCF, kOutSentinel);
@@ -282,7 +285,7 @@ TEST(Pipes8, NegativeStatusOnEntry) {
 
     const DrOut t = run(point(1.0, 50.0), 1, -1);
     EXPECT_EQ(t.REG, 3);
-    expect_rel(t.PGF, -2724.29365612937, "PGF");
+    expect_rel(t.PGF, -1693.3328919451912, "PGF");
     EXPECT_EQ(t.VFRAC, kOutSentinel);
     EXPECT_EQ(t.PGH, kOutSentinel);
 }

@@ -100,14 +100,17 @@ TEST(Pipes9, TransitionInterpolatesSlugModelAndDunsRos) {
     // Duns and Ros (regime 3): NGV = 23.4742559, NLV = 6.1774358, ND = 37.4356591,
     // NL = 0.00231256 (x = -2.6359063): F5 = 0.22577963, F6 = 0.76975576, F7 = 0.13201063,
     // S = 8.9379919, VSLIP = 1.44687735, VFRAC = 0.73261956; PGHm = -2694.872099.
-    // Friction f1 = 0.00456626 (Re 1e5), f2 = DRF2(0.19417867) = 10^0.0048, f3 = 1.00125883:
-    // PGFm = -(2*1000*4.8/0.1) f1 f2/f3 = -442.675839.
-    // PGF = A PGFs + (1-A) PGFm = -542.387322, PGH = A PGHs + (1-A) PGHm = -3253.500257.
+    // Friction f1 = 0.00456626 (Fanning, Re 1e5), Moody fM = 4 f1 = 0.01826505, R = 3.8:
+    // X = fM R ND^(2/3) = 0.01826505*3.8*11.190693 = 0.77671470, log10 X = -0.10973848,
+    // f2 = 10^(0.0048 - 0.6998*0.19026152/2.1) = 0.87377097, f3 = 1 + fM sqrt(3.8/50) = 1.00503533:
+    // PGFm = -(2*1000*4.8/0.1) f1 f2/f3 = -381.108349 (Fanning in X and f3: -442.675839).
+    // PGF = A PGFs + (1-A) PGFm = -331.891069 - 181.220371 = -513.111440,
+    // PGH = A PGHs + (1-A) PGHm = -3253.500257.
     const Out o = run(at(1.0, 3.8), 1);
     EXPECT_EQ(o.ierr, 0);
     EXPECT_EQ(o.reg, 3);
     EXPECT_NEAR(o.vfrac, 0.7326195596161618, 1e-12);
-    EXPECT_NEAR(o.pgf, -542.3873224908666, 1e-8);
+    EXPECT_NEAR(o.pgf, -513.1114399720103, 1e-8);
     EXPECT_NEAR(o.pgh, -3253.5002571188447, 1e-8);
     EXPECT_EQ(o.accf, kSentinel);
 }

@@ -108,10 +108,13 @@ void DRFRIC(int32_t IPRINT, int32_t REG, double GG, double GL, double VM, double
     const double R = VSG / VSL;
 
     if (REG >= 1 && REG <= 3) {
-        // Liquid-wall friction corrected by the gas-liquid velocity ratio.
+        // Liquid-wall friction corrected by the gas-liquid velocity ratio. The
+        // chart f2(fM R ND^(2/3)) and f3 = 1 + fM sqrt(R/50) are drawn with the
+        // Moody factor fM = 4 f1; the gradient itself is the Fanning form.
         const double f1 = SPFRIC(EPSMIN, EPS, ReL);
-        const double f2 = DRF2(f1 * R * std::pow(ND, 2.0 / 3.0));
-        const double f3 = 1.0 + f1 * std::sqrt(R / 50.0);
+        const double fM = 4.0 * f1;
+        const double f2 = DRF2(fM * R * std::pow(ND, 2.0 / 3.0));
+        const double f3 = 1.0 + fM * std::sqrt(R / 50.0);
         PGF = -(2.0 * GL * VM / D) * f1 * f2 / f3;
     } else if (REG == 4) {
         // Gas-core friction on the wave roughness of the liquid film, from the

@@ -25,7 +25,9 @@ double DRF2(double X) noexcept;
 
 // Frictional gradient PGF (Pa/m) of regime REG. Both phases must flow in the
 // positive direction: a non-positive RHOL, RHOG, VISL, VISG, VSG, VSL, D or
-// SIGMA is rejected with IERR -5 and PGF is not stored. In mist flow the wall
+// SIGMA is rejected with IERR -5 and PGF is not stored. In bubble, slug and
+// transition flow the chart DRF2 and the factor f3 read the Moody factor, four
+// times the Fanning factor of the gradient. In mist flow the wall
 // roughness is replaced by the film roughness, limited to at most 0.5. For a
 // regime number outside 1..4 nothing is stored.
 void DRFRIC(int32_t IPRINT, int32_t REG, double GG, double GL, double VM, double VSG, double VSL,

@@ -19,7 +19,8 @@
  * whose status is not an argument of their own - by the per-element STATUS
  * array and its stride. Element i of an argument is at pointer + i * stride,
  * the stride counted in items of the argument's type (int32_t, double, or the
- * record type MAPIN, MAPDIM, PIPECORR_POINT, PIPECORR_DERIVED). Array
+ * record type MAPIN, MAPDIM, PIPECORR_POINT, PIPECORR_DERIVED,
+ * PIPECORR_SETTINGS, PIPECORR_GRADIENT). Array
  * records such as HTPRP count doubles: N contiguous HTPRP records have the
  * stride HTPRP_LEN. A stride of 0 broadcasts one item to every element, so
  * scalars and arrays mix as in numpy; strides may be negative.
@@ -40,12 +41,15 @@
  *  - arguments that the export accepts and does not read (role UNUSED) and
  *    outputs of a fixed number of items (role OUT, no extent) may be null
  *    pointers: the export then reads 0 or writes to storage of the call that
- *    is discarded. The STATUS array may be null too. Every other array is
- *    required.
+ *    is discarded. The STATUS array may be null too. An input record the
+ *    scalar export accepts as a null pointer (the settings S of
+ *    pipecorr_point_gradient) may be null: each element then gets the null
+ *    pointer. Every other array is required (table: required = 1).
  *
  * THREADS: 1 evaluates on the caller's thread; n > 1 splits the elements over
- * n threads started for the call (the caller's thread among them, at most
- * one thread per 64 elements); 0 means one thread per hardware thread
+ * n threads started for the call (the caller's thread among them; at most
+ * one thread per element and 1024 in all), which take blocks of up to 64
+ * elements in turn; 0 means one thread per hardware thread
  * (pipecorr_hardware_threads()). Elements are independent, so the results are
  * identical for every thread count. A thread that cannot be started leaves its
  * share to the others. The call allocates nothing per element and, on one
@@ -65,6 +69,7 @@
 
 #include "pipecorr/api.h"
 #include "pipecorr/flowmap.h"
+#include "pipecorr/point.h"
 
 PIPECORR_EXTERN_C_BEGIN
 
@@ -91,8 +96,10 @@ enum {
     PIPECORR_TYPE_DOUBLE = 2,
     PIPECORR_TYPE_MAPIN = 3,
     PIPECORR_TYPE_MAPDIM = 4,
-    PIPECORR_TYPE_POINT = 5,  /* PIPECORR_POINT */
-    PIPECORR_TYPE_DERIVED = 6 /* PIPECORR_DERIVED */
+    PIPECORR_TYPE_POINT = 5,    /* PIPECORR_POINT */
+    PIPECORR_TYPE_DERIVED = 6,  /* PIPECORR_DERIVED */
+    PIPECORR_TYPE_SETTINGS = 7, /* PIPECORR_SETTINGS */
+    PIPECORR_TYPE_GRADIENT = 8  /* PIPECORR_GRADIENT */
 };
 
 /* Passing in the scalar export. */
@@ -576,6 +583,22 @@ PIPECORR_API int32_t pipecorr_hctube_batch(
     double *HTTMP, int64_t HTTMP_STRIDE,
     double *HTRES, int64_t HTRES_STRIDE,
     int32_t *HTSTA, int64_t HTSTA_STRIDE,
+    int32_t *STATUS, int64_t STATUS_STRIDE);
+
+/* pipecorr_derive_point over arrays: each argument of pipecorr_derive_point with its element stride, then the per-element STATUS. */
+PIPECORR_API int32_t pipecorr_derive_point_batch(
+    int64_t N, int32_t THREADS,
+    const PIPECORR_POINT *PT, int64_t PT_STRIDE,
+    PIPECORR_DERIVED *OUT, int64_t OUT_STRIDE,
+    int32_t *STATUS, int64_t STATUS_STRIDE);
+
+/* pipecorr_point_gradient over arrays: each argument of pipecorr_point_gradient with its element stride, then the per-element STATUS. */
+PIPECORR_API int32_t pipecorr_point_gradient_batch(
+    int64_t N, int32_t THREADS,
+    const int32_t *CORR, int64_t CORR_STRIDE,
+    const PIPECORR_POINT *PT, int64_t PT_STRIDE,
+    const PIPECORR_SETTINGS *S, int64_t S_STRIDE,
+    PIPECORR_GRADIENT *OUT, int64_t OUT_STRIDE,
     int32_t *STATUS, int64_t STATUS_STRIDE);
 /* END BATCH PROTOTYPES */
 

@@ -98,7 +98,11 @@ PIPECORR_API void pipes2(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  *
  * Duns and Ros sub-models shared by pipes6 and pipes8 (transition, mist):
  *  - Friction (IERR -5): RHOL, RHOG, VISL, VISG, VSG, VSL, D and SIGMA must
- *    all be positive - both phases flow, upwards along the pipe. Mist flow
+ *    all be positive - both phases flow, upwards along the pipe. Bubble, slug
+ *    and transition flow: PGF = -(2 GL VM / D) f1 f2 / f3 with the Fanning
+ *    factor f1 of the liquid Reynolds number D GL / VISL, the chart factor
+ *    f2 = F2(fM R ND^(2/3)) and f3 = 1 + fM sqrt(R/50), where R = VSG/VSL and
+ *    fM = 4 f1 is the Moody factor (see the correction below). Mist flow
  *    replaces the wall roughness by the film roughness Ef = k RHOG SIGMA /
  *    (GG^2 D); Ef is limited to at most 0.5, the upper end of the method's
  *    film-roughness range, so that the friction factor stays finite and
@@ -118,6 +122,19 @@ PIPECORR_API void pipes2(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  * Models without a status of their own (the regime limits, the Orkiszewski
  * bubble and slug flow, the bubble-rise solver) are not followed by one: with
  * a negative IERR on entry pipes8 bubble and slug flow store all outputs.
+ *
+ * Corrections to the method's published form (pipes6 bubble, slug and
+ * transition flow, pipes8 transition flow, the Duns and Ros part of the pipes9
+ * transition interpolation):
+ *  - The friction chart F2 and the factor f3 are defined with the Moody
+ *    (Darcy) friction factor, four times the Fanning factor f1 that the
+ *    gradient uses. Both take fM = 4 f1. Earlier versions of this library
+ *    put the Fanning factor there, which made the chart argument four times
+ *    too small: where the chart slopes (fM R ND^(2/3) between 10^-0.3 and
+ *    10^1.8) f2 is now lower by the factor 10^(-0.6998 log10(4)/2.1) = 0.630
+ *    and f3 is larger, so PGF there is lower by 37 % or more; where the
+ *    argument stays below the chart only f3 changes. The mist-flow friction
+ *    is unchanged.
  *
  * Numerical safeguards of pipes6, pipes7, pipes8:
  *  - The mist-flow film roughness is limited to 0.5 (see above).

@@ -7,7 +7,15 @@
 // return code and every diagnostic line, and prints one hash per family and
 // one over all of them.
 //
-//   bitexact [scale]    scale multiplies the number of points (default 1)
+// With --groups it also prints one line per group of results: the export, a
+// key of what the result says about itself (two-phase IERR and REG; three-phase
+// IPAT, IPATOW and whether ITNO stands at a pass limit; maps the result code;
+// heat transfer the status values), the number of calls in the group and a
+// hash of their outputs. A change meant for some regimes shows, group by
+// group, that the others kept every bit. The family hashes do not depend on
+// the flag.
+//
+//   bitexact [--groups] [scale]    scale multiplies the number of points (default 1)
 #include <array>
 #include <cinttypes>
 #include <cmath>
@@ -15,8 +23,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <random>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/flowmap_points.h"
@@ -39,14 +50,50 @@ struct Hash {
     void pod(const T& v) { bytes(&v, sizeof v); }
 };
 
-// Diagnostic lines go into the hash of the family being run.
+// Per-group hashes, filled only with --groups.
+struct Group {
+    long points = 0;
+    Hash hash;
+};
+using GroupKey = std::pair<std::string, std::string>;  // export, result key
+std::map<GroupKey, Group>* g_groups = nullptr;
+
+// Diagnostic lines go into the hash of the family being run (and, with
+// --groups, into that of the call being run).
 Hash* g_sink_target = nullptr;
+Hash* g_call_sink = nullptr;
 void sink(const char* line, void*) {
     if (g_sink_target) {
         g_sink_target->bytes(line, std::strlen(line));
         g_sink_target->pod('\n');
     }
+    if (g_call_sink) {
+        g_call_sink->bytes(line, std::strlen(line));
+        g_call_sink->pod('\n');
+    }
 }
+
+// Folds one call into its group: the call's own hash (diagnostics so far)
+// followed by its output bytes.
+template <class T>
+void group_add(const char* name, const std::string& key, Hash call, const T& out) {
+    if (!g_groups) return;
+    call.pod(out);
+    Group& g = (*g_groups)[{name, key}];
+    ++g.points;
+    g.hash.pod(call.h);
+}
+
+std::string fmt(const char* f, int a, int b, int c = 0) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, f, a, b, c);
+    return buf;
+}
+
+// Pass limits of the three-phase iterations: 100 secant passes (film model,
+// oil-water layers) end with ITNO = 101, 1000 passes (slug and stratified
+// models) with ITNO = 1001.
+bool gow_at_limit(int32_t itno) { return itno == 101 || itno == 1001; }
 
 // Values that push one input outside its domain.
 constexpr double kOdd[] = {0.0, -1.0, 1e-300, 1e300, -0.0, 1e-12, 1e12};
@@ -69,8 +116,12 @@ uint64_t run_twophase(std::mt19937_64& rng, int n) {
         const int32_t ichoke = k % 2;
         const int32_t method = 1 + k % 3;
         for (const char* name : kTwoPhaseExports) {
+            Hash call;
+            if (g_groups) g_call_sink = &call;
             const TwoPhaseResult r = call_twophase(name, p, iprint, ichoke, method, -777.25);
+            g_call_sink = nullptr;
             h.pod(r);
+            group_add(name, fmt("IERR=%d REG=%d", r.IERR, r.REG), call, r);
         }
     }
     g_sink_target = nullptr;
@@ -89,6 +140,8 @@ uint64_t run_threephase(std::mt19937_64& rng, int n) {
         }
         const GowResult r = call_gow(in, -777.25);
         h.pod(r);
+        group_add("GOW_MOD_mp_gow",
+                  fmt("IPAT=%d IPATOW=%d limit=%d", r.IPAT, r.IPATOW, gow_at_limit(r.ITNO)), Hash{}, r);
     }
     return h.h;
 }
@@ -110,6 +163,14 @@ uint64_t run_map(std::mt19937_64& rng, int n) {
         h.bytes(vsl.data(), sizeof(double) * static_cast<std::size_t>(nx));
         h.bytes(vsg.data(), sizeof(double) * static_cast<std::size_t>(ny));
         h.bytes(stab.data(), sizeof(double) * static_cast<std::size_t>(nx * ny));
+        if (g_groups) {
+            Hash call;
+            call.pod(dim);
+            call.bytes(vsl.data(), sizeof(double) * static_cast<std::size_t>(nx));
+            call.bytes(vsg.data(), sizeof(double) * static_cast<std::size_t>(ny));
+            call.bytes(stab.data(), sizeof(double) * static_cast<std::size_t>(nx * ny));
+            group_add("CALCMAPRESULTS", fmt("code=%d", code, 0), call, code);
+        }
     }
     return h.h;
 }
@@ -134,6 +195,13 @@ uint64_t run_point(std::mt19937_64& rng, int n) {
         h.pod(dim);
         h.pod(a);
         h.pod(fscor);
+        if (g_groups) {
+            Hash call;
+            call.pod(dim);
+            call.pod(a);
+            call.pod(fscor);
+            group_add("CALCPOINTRESULTS", fmt("code=%d", code, 0), call, code);
+        }
     }
     return h.h;
 }
@@ -161,6 +229,16 @@ uint64_t run_tubeheat(std::mt19937_64& rng, int n) {
         HtRecords c = random_hctube(rng);
         c.run_hc();
         hash_records(h, c);
+        if (g_groups) {
+            const std::pair<const char*, const HtRecords*> calls[] = {
+                {"h1tube", &a}, {"hbtube", &b}, {"hctube", &c}};
+            for (const auto& [name, rec] : calls) {
+                Hash call;
+                hash_records(call, *rec);
+                group_add(name, fmt("INCONV=%d STA2=%d", rec->sta[HTSTA_INCONV], rec->sta[1]), call,
+                          rec->sta);
+            }
+        }
     }
     return h.h;
 }
@@ -168,7 +246,16 @@ uint64_t run_tubeheat(std::mt19937_64& rng, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double scale = argc > 1 ? std::atof(argv[1]) : 1.0;
+    bool groups = false;
+    double scale = 1.0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--groups")
+            groups = true;
+        else
+            scale = std::atof(argv[i]);
+    }
+    std::map<GroupKey, Group> group_table;
+    if (groups) g_groups = &group_table;
     auto count = [&](int base) { return std::max(1, static_cast<int>(base * scale)); };
     pipecorr_set_diagnostic_sink(&sink, nullptr);
 
@@ -193,5 +280,11 @@ int main(int argc, char** argv) {
         all.pod(v);
     }
     std::printf("%-14s %16s  %016" PRIx64 "\n", "all", "", all.h);
+    if (groups) {
+        std::printf("\n%-18s %-30s %8s  %s\n", "export", "group", "points", "hash");
+        for (const auto& [key, g] : group_table)
+            std::printf("%-18s %-30s %8ld  %016" PRIx64 "\n", key.first.c_str(), key.second.c_str(),
+                        g.points, g.hash.h);
+    }
     return 0;
 }

@@ -168,9 +168,10 @@ def drfric(c, reg, gg, gl, vm, vsg, vsl, epsmin, eps, nd, rhol, rhog, visl, visg
     reg_l = d * gl / visl
     ratio = vsg / vsl
     if reg in (1, 2, 3):
-        f1 = spfric(epsmin, eps, reg_l)
-        f2 = drf2(f1 * ratio * pw(nd, 2.0 / 3.0))
-        f3 = 1.0 + f1 * root(ratio / 50.0)
+        f1 = spfric(epsmin, eps, reg_l)  # Fanning
+        moody = 4.0 * f1                 # the chart and f3 are drawn with the Moody factor
+        f2 = drf2(moody * ratio * pw(nd, 2.0 / 3.0))
+        f3 = 1.0 + moody * root(ratio / 50.0)
         out["PGF"] = -(2.0 * gl * vm / d) * f1 * f2 / f3
     elif reg == 4:
         nwe = (rhog / rhol) * (visl * vsg / sigma) ** 2

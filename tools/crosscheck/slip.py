@@ -246,9 +246,10 @@ def drfric(c, reg, gg, gl, vm, vsg, vsl, epsmin, eps, nd, rhol, rhog, visl, visg
     rel = d * gl / visl
     r = vsg / vsl
     if reg in (1, 2, 3):
-        f1 = spfric(epsmin, eps, rel)
-        f2 = drf2(f1 * r * pw(nd, 2.0 / 3.0))
-        f3 = 1 + f1 * math.sqrt(r / 50)
+        f1 = spfric(epsmin, eps, rel)  # Fanning
+        fm = 4 * f1                    # Moody: the chart's and f3's factor
+        f2 = drf2(fm * r * pw(nd, 2.0 / 3.0))
+        f3 = 1 + fm * math.sqrt(r / 50)
         return -(2 * gl * vm / d) * f1 * f2 / f3
     if reg == 4:
         nwe = (rhog / rhol) * (visl * vsg / sigma) ** 2

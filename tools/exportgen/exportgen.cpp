@@ -31,6 +31,8 @@ const char* c_type(int32_t type) {
         case PIPECORR_TYPE_MAPDIM: return "MAPDIM";
         case PIPECORR_TYPE_POINT: return "PIPECORR_POINT";
         case PIPECORR_TYPE_DERIVED: return "PIPECORR_DERIVED";
+        case PIPECORR_TYPE_SETTINGS: return "PIPECORR_SETTINGS";
+        case PIPECORR_TYPE_GRADIENT: return "PIPECORR_GRADIENT";
         default: return "void";
     }
 }
@@ -70,8 +72,7 @@ std::string c_params(const PIPECORR_EXPORT& e, bool header) {
 void c_prototypes() {
     for (const PIPECORR_EXPORT* e : exports()) {
         std::printf("\n/* %s over arrays: each argument of %s with its element stride%s. */\n",
-                    e->name, e->name,
-                    e->nargs > e->nscalar ? ", then the per-element STATUS" : "");
+                    e->name, e->name, e->nargs > e->nscalar ? ", then the per-element STATUS" : "");
         std::printf("PIPECORR_API int32_t %s(\n%s);\n", e->batch_name, c_params(*e, true).c_str());
     }
 }
@@ -111,6 +112,8 @@ const char* f_type(int32_t type) {
         case PIPECORR_TYPE_MAPDIM: return "type(mapdim_t)";
         case PIPECORR_TYPE_POINT: return "type(pipecorr_point_t)";
         case PIPECORR_TYPE_DERIVED: return "type(pipecorr_derived_t)";
+        case PIPECORR_TYPE_SETTINGS: return "type(pipecorr_settings_t)";
+        case PIPECORR_TYPE_GRADIENT: return "type(pipecorr_gradient_t)";
         default: return "";
     }
 }
@@ -157,8 +160,7 @@ void fortran() {
             dummies.push_back(std::string(e->args[k].name) + "_STRIDE");
         }
         std::printf("\n    ! %s over arrays\n", e->name);
-        f_wrapped("    function " + std::string(e->batch_name) + "(", dummies,
-                  ") result(rc) &");
+        f_wrapped("    function " + std::string(e->batch_name) + "(", dummies, ") result(rc) &");
         std::printf("        bind(C, name=\"%s\")\n", e->batch_name);
         std::printf("      import :: c_int32_t, c_int64_t, c_double, mapin_t, mapdim_t\n");
         std::printf("      integer(c_int32_t) :: rc\n");
@@ -179,13 +181,15 @@ void fortran() {
 
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "";
-    if (std::strcmp(mode, "c-prototypes") == 0) c_prototypes();
-    else if (std::strcmp(mode, "c-definitions") == 0) c_definitions();
-    else if (std::strcmp(mode, "fortran") == 0) fortran();
+    if (std::strcmp(mode, "c-prototypes") == 0)
+        c_prototypes();
+    else if (std::strcmp(mode, "c-definitions") == 0)
+        c_definitions();
+    else if (std::strcmp(mode, "fortran") == 0)
+        fortran();
     else if (std::strcmp(mode, "exports") == 0) {
         for (const PIPECORR_EXPORT* e : exports()) std::printf("%s\n", e->batch_name);
-    }
-    else {
+    } else {
         std::fprintf(stderr, "usage: exportgen c-prototypes|c-definitions|fortran|exports\n");
         return 2;
     }

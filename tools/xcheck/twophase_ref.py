@@ -514,9 +514,10 @@ def DRFRIC(ctx, REG, GG, GL, VM, VSG, VSL, EPSMIN, EPS, ND, RHOL, RHOG, VISL, VI
     R = VSG / VSL
     if REG in (1, 2, 3):
         hit("DRFRIC.bubble_slug")
-        f1 = SPFRIC(EPSMIN, EPS, ReL)
-        f2 = DRF2(f1 * R * pw(ND, 2.0 / 3.0))
-        f3 = 1.0 + f1 * sqrt(R / 50.0)
+        f1 = SPFRIC(EPSMIN, EPS, ReL)  # Fanning factor of the gradient
+        fD = 4.0 * f1                  # Moody (Darcy) factor of the chart and of f3
+        f2 = DRF2(fD * R * pw(ND, 2.0 / 3.0))
+        f3 = 1.0 + fD * sqrt(R / 50.0)
         out[key] = -(2.0 * GL * VM / D) * f1 * f2 / f3
     elif REG == 4:
         hit("DRFRIC.mist")
