@@ -110,28 +110,48 @@ class Comparison:
         return df.sort_values(["point"], kind="stable").reset_index(drop=True)
 
 
-def _prototypes(lib):
-    fns = getattr(lib, "_point_fns", None)
-    if fns is None:
-        dll = lib._dll
-        grad = dll.pipecorr_point_gradient
-        grad.argtypes = [ctypes.c_int32, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p]
-        grad.restype = ctypes.c_int32
-        derive = dll.pipecorr_derive_point
-        derive.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
-        derive.restype = ctypes.c_int32
-        defaults = dll.pipecorr_default_settings
-        defaults.argtypes = [ctypes.POINTER(SETTINGS)]
-        defaults.restype = None
-        fns = lib._point_fns = (grad, derive, defaults)
-    return fns
+def _dtype(struct):
+    """The numpy dtype of a ctypes record, field for field at its offsets."""
+    names, formats, offsets = [], [], []
+    for f, t in struct._fields_:
+        names.append(f)
+        offsets.append(getattr(struct, f).offset)
+        if t is ctypes.c_double:
+            formats.append(np.float64)
+        elif t is ctypes.c_int32:
+            formats.append(np.int32)
+        else:
+            formats.append((np.int32, (t._length_,)))
+    return np.dtype({"names": names, "formats": formats, "offsets": offsets,
+                     "itemsize": ctypes.sizeof(struct)})
+
+
+def _run(lib, export, n, threads, **arrays):
+    """One batch call of a table export: arrays maps argument names to
+    (numpy array, stride in items); arguments not given are null."""
+    if n == 0:
+        return
+    exp = lib.table[export]
+    ptrs = (ctypes.c_void_p * len(exp.args))()
+    strides = (ctypes.c_int64 * len(exp.args))()
+    for a in exp.args:
+        if a.name in arrays:
+            x, stride = arrays[a.name]
+            ptrs[a.index] = x.ctypes.data
+            strides[a.index] = stride
+    bad = ctypes.c_int32(-1)
+    rc = lib._batch(exp.index, n, threads, ptrs, strides, ctypes.byref(bad))
+    if rc != T.BATCH_OK:
+        raise ValueError("%s: %s" % (export, lib._batch_message(rc)))
 
 
 def default_settings(lib):
     """The library's default settings (RHOREF NaN: the gas density, EPSMIN
     PIPECORR_DEFAULT_EPSMIN, ICHOKE 1, METHOD 0)."""
+    fn = lib._dll.pipecorr_default_settings
+    fn.argtypes, fn.restype = [ctypes.POINTER(SETTINGS)], None
     s = SETTINGS()
-    _prototypes(lib)[2](ctypes.byref(s))
+    fn(ctypes.byref(s))
     return s
 
 
@@ -156,7 +176,7 @@ def _correlations(lib, chosen):
 
 def compare(lib, *, D, ROUGH, ANGLE, P, RHOG, RHOL, VISG, VISL, SIGMA, GRAV=9.81, WG=None,
             WL=None, VSG=None, VSL=None, RHOREF=None, EPSMIN=None, ICHOKE=1, METHOD=0,
-            correlations=None, errors="status", frame=False):
+            correlations=None, errors="status", frame=False, threads=1):
     exp_names = _correlations(lib, correlations)
     if errors not in ("status", "raise"):
         raise ValueError("errors must be 'status' or 'raise', not %r" % (errors,))
@@ -176,6 +196,7 @@ def compare(lib, *, D, ROUGH, ANGLE, P, RHOG, RHOL, VISG, VISL, SIGMA, GRAV=9.81
         raise ValueError("EPSMIN must be a finite number >= 0, not %r" % s.EPSMIN)
     s.ICHOKE = _calls.as_int32("ICHOKE", ICHOKE)
     s.METHOD = _calls.as_int32("METHOD", METHOD)
+    threads = _calls.as_int32("threads", threads)
     try:
         shape = np.broadcast_shapes(*(a.shape for a in arrays.values()))
     except ValueError:
@@ -183,51 +204,49 @@ def compare(lib, *, D, ROUGH, ANGLE, P, RHOG, RHOL, VISG, VISL, SIGMA, GRAV=9.81
             "%s %s" % (k, a.shape) for k, a in arrays.items() if a.ndim)) from None
     n = int(np.prod(shape, dtype=np.int64))
 
-    # The points as an array of PIPECORR_POINT records.
-    dtype = np.dtype({"names": [f for f, _ in POINT._fields_],
-                      "formats": [np.float64] * 12 + [np.int32] * 2,
-                      "offsets": [getattr(POINT, f).offset for f, _ in POINT._fields_],
-                      "itemsize": ctypes.sizeof(POINT)})
-    pts = np.zeros(n, dtype=dtype)
+    # The points as an array of PIPECORR_POINT records; one batch call
+    # derives the inputs, one per correlation evaluates it at every point.
+    pts = np.zeros(n, dtype=_dtype(POINT))
     for k, a in arrays.items():
         pts[k] = np.broadcast_to(a, shape).ravel()
     pts["GKIND"], pts["LKIND"] = gkind, lkind
-    grad, derive, _ = _prototypes(lib)
-    dnames = [f for f, _ in DERIVED._fields_]
-    derived = np.full((n, len(dnames)), np.nan)
+    derived = np.zeros(n, dtype=_dtype(DERIVED))
     point_status = np.zeros(n, dtype=np.int32)
-    out = {e: {f: np.full(n, np.nan) for f, _, _ in _GRADIENT_FIELDS[:-1]} for e in exp_names}
+    _run(lib, "pipecorr_derive_point", n, threads, PT=(pts, 1), OUT=(derived, 1),
+         STATUS=(point_status, 1))
+    dnames = [f for f, _ in DERIVED._fields_]
+    bad_point = point_status != 0
+    for f in dnames:
+        derived[f][bad_point] = np.nan
+    settings = np.frombuffer(bytearray(s), dtype=_dtype(SETTINGS), count=1)
+    out = {}
     for e in exp_names:
-        out[e]["IERR"] = np.zeros(n, dtype=np.int32)
-    g = GRADIENT()
-    ga = ctypes.addressof(g)
-    sa = ctypes.addressof(s)
-    base, step = pts.ctypes.data, pts.itemsize
-    dbase = derived.ctypes.data
-    corr = {e: int(e[5:]) for e in exp_names}
-    for i in range(n):
-        p = base + i * step
-        rc = derive(p, dbase + i * derived.itemsize * len(dnames))
-        if rc != 0:
-            point_status[i] = rc
-            derived[i] = np.nan
-            continue
-        for e in exp_names:
-            grad(corr[e], p, sa, ga)
-            o = out[e]
-            o["VFRAC"][i], o["PGF"][i], o["PGH"][i] = g.VFRAC, g.PGF, g.PGH
-            o["ACCF"][i], o["RHOM"][i], o["GM"][i], o["TOTAL"][i] = g.ACCF, g.RHOM, g.GM, g.TOTAL
-            o["IERR"][i] = g.IERR
-            if g.HASREG:
-                o["REG"][i] = g.REG
+        g = np.zeros(n, dtype=_dtype(GRADIENT))
+        for f in ("VFRAC", "PGF", "PGH", "ACCF", "RHOM", "GM", "TOTAL"):
+            g[f] = np.nan
+        rc = np.zeros(n, dtype=np.int32)
+        corr = np.array(int(e[5:]), dtype=np.int32)
+        _run(lib, "pipecorr_point_gradient", n, threads, CORR=(corr, 0), PT=(pts, 1),
+             S=(settings, 0), OUT=(g, 1), STATUS=(rc, 1))
+        o = {f: np.ascontiguousarray(g[f]) for f in ("VFRAC", "PGF", "PGH", "ACCF", "RHOM",
+                                                     "GM", "TOTAL")}
+        reg = g["REG"].astype(np.float64)
+        reg[(g["HASREG"] == 0) | bad_point] = np.nan
+        o["REG"] = reg
+        o["IERR"] = np.where(bad_point, 0, g["IERR"]).astype(np.int32)
+        for f in ("VFRAC", "PGF", "PGH", "ACCF", "RHOM", "GM", "TOTAL"):
+            o[f][bad_point] = np.nan
+        out[e] = o
     if errors == "raise":
         bad = np.flatnonzero(point_status)
         if bad.size:
             k = int(bad[0])
-            raise ValueError("compare: the operating point at %s is refused "
-                             "(pipecorr_derive_point code %d)"
-                             % (tuple(int(i) for i in np.unravel_index(k, shape)),
-                                point_status[k]))
+            code = int(point_status[k])
+            name, meaning = lib.table["pipecorr_derive_point"].status_codes.get(
+                code, ("", "unknown code"))
+            raise ValueError("compare: the operating point at %s is refused: %s (%s, code %d)"
+                             % (tuple(int(i) for i in np.unravel_index(k, shape)), meaning,
+                                name, code))
         for e in exp_names:
             bad = np.flatnonzero(out[e]["IERR"])
             if bad.size:
@@ -239,7 +258,8 @@ def compare(lib, *, D, ROUGH, ANGLE, P, RHOG, RHOL, VISG, VISL, SIGMA, GRAV=9.81
     results = {e: GradientArrays(**{f: v.reshape(shape) for f, v in out[e].items()})
                for e in exp_names}
     res = Comparison(shape, point_status.reshape(shape),
-                     {name: derived[:, j].reshape(shape) for j, name in enumerate(dnames)},
+                     {name: np.ascontiguousarray(derived[name]).reshape(shape)
+                      for name in dnames},
                      results, {"RHOREF": s.RHOREF, "EPSMIN": s.EPSMIN, "ICHOKE": s.ICHOKE,
                                "METHOD": s.METHOD})
     return res.to_frame() if frame else res
@@ -271,6 +291,7 @@ Settings (numbers):
     errors  'status' (default): failures are in IERR / point_status; 'raise':
             the first failure raises (PipecorrError or ValueError for a refused point)
     frame   True: return a pandas DataFrame (Comparison.to_frame())
+    threads 1 (default) the calling thread, n threads, 0 every hardware thread
 
 Returns a Comparison: ``results[export]`` holds VFRAC, PGF, PGH, ACCF, RHOM,
 GM, TOTAL, REG, IERR as arrays of the points' shape."""
