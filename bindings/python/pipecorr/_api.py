@@ -279,11 +279,11 @@ class Library:
                           ctypes.c_void_p, ctypes.c_void_p]
         batch.restype = ctypes.c_int32
         self._batch = batch
-        # The same entry under a second prototype object for the scalar path,
-        # whose arguments are plain integers.
-        self._batch_scalar = ctypes.CFUNCTYPE(
-            ctypes.c_int32, ctypes.c_int32, ctypes.c_int64, ctypes.c_int32, ctypes.c_void_p,
-            ctypes.c_void_p, ctypes.c_void_p)(ctypes.cast(batch, ctypes.c_void_p).value)
+        # The same entry for the scalar path, whose arguments are ready ctypes
+        # objects of the prototype's types (c_int32, c_int64, c_int32,
+        # c_void_p x 2, None): no per-call conversion.
+        self._batch_scalar = ctypes.CFUNCTYPE(ctypes.c_int32)(
+            ctypes.cast(batch, ctypes.c_void_p).value)
         msg = self._dll.pipecorr_batch_message
         msg.argtypes = [ctypes.c_int32]
         msg.restype = ctypes.c_char_p

@@ -203,6 +203,7 @@ class Scratch:
     """Storage of one scalar call: the packed items and the pointer and
     stride tables that point into them."""
     __slots__ = ("buf", "arrays", "strides", "aa", "sa")
+    # aa, sa: the addresses of the tables as ctypes objects, passed as they are
 
     def __init__(self, size, offsets):
         self.buf = ctypes.create_string_buffer(max(size, 8))
@@ -210,8 +211,8 @@ class Scratch:
         self.arrays = (ctypes.c_void_p * len(offsets))(
             *[None if o is None else base + o for o in offsets])
         self.strides = (ctypes.c_int64 * len(offsets))()
-        self.aa = ctypes.addressof(self.arrays)
-        self.sa = ctypes.addressof(self.strides)
+        self.aa = ctypes.c_void_p(ctypes.addressof(self.arrays))
+        self.sa = ctypes.c_void_p(ctypes.addressof(self.strides))
 
 
 class Plan:
@@ -454,22 +455,30 @@ def build(lib, exp):
             fill.append("    d[%r] = None if o[%d] != o[%d] else o[%d]" % (a.name, k, k, k))
         else:
             fill.append("    d[%r] = None if o[%d] == _S else o[%d]" % (a.name, k, k))
-    lines_in = ["    lines = ()"]
+    # The call: every argument a ready ctypes object (no conversion). With
+    # the print flag set, the lines the library writes meanwhile on this
+    # thread are collected (the channel's per-thread stack).
+    call = "_call(_IDX, _ONE64, _ONE32, s.aa, s.sa, None)"
     if flag:
         lines_in = [
-            "    if _ip & 1:",
-            "        lines = _begin()",
-            "        try:",
-            "            _call(_IDX, 1, 1, s.aa, s.sa, None)",
-            "        finally:",
-            "            _end()",
-            "        lines = tuple(lines)",
-            "    else:",
-            "        _call(_IDX, 1, 1, s.aa, s.sa, None)",
-            "        lines = ()",
+            "if _ip & 1:",
+            "    try:",
+            "        st = _tls.stack",
+            "    except AttributeError:",
+            "        st = _tls.stack = []",
+            "    lines = []",
+            "    st.append(lines)",
+            "    try:",
+            "        " + call,
+            "    finally:",
+            "        st.pop()",
+            "    lines = tuple(lines)",
+            "else:",
+            "    " + call,
+            "    lines = ()",
         ]
     else:
-        lines_in = ["    _call(_IDX, 1, 1, s.aa, s.sa, None)", "    lines = ()"]
+        lines_in = [call, "lines = ()"]
     # The scalar call's print flag is 1 unless given: _ip below.
     if flag:
         fast = fast.replace(flag, "_ip")
@@ -487,11 +496,10 @@ def build(lib, exp):
         "        _pool.append(s)",
         "        return _general(%s)" % ", ".join("%s=%s" % (n, n) for n in names
                                                   + ["threads", "errors"]),
-        "    try:",
     ] + ["    " + l for l in lines_in] + [
-        "        o = _unpack(s.buf, _OFF)",
-        "    finally:",
-        "        _pool.append(s)",
+        # (a call that raised loses its buffer to the collector, no more)
+        "    o = _unpack(s.buf, _OFF)",
+        "    _pool.append(s)",
         "    if o[%d]:" % status_pos,
         "        raise _failure(o, lines)",
         "    r = _new(_cls)",
@@ -505,8 +513,9 @@ def build(lib, exp):
         "_fast": _FAST_TYPES.issuperset, "_pool": plan.pool, "_scratch": plan.scratch,
         "_pack": plan.pack, "_unpack": plan.unpack, "_OFF": plan.out_offset,
         "_PACK_ERRORS": _PACK_ERRORS, "_nan": math.nan, "_S": INT_SENTINEL,
-        "_call": lib._batch_scalar, "_IDX": exp.index, "_begin": lib._channel.begin,
-        "_end": lib._channel.end, "_failure": plan.scalar_failure, "_new": object.__new__,
+        "_call": lib._batch_scalar, "_IDX": ctypes.c_int32(exp.index),
+        "_ONE64": ctypes.c_int64(1), "_ONE32": ctypes.c_int32(1), "_tls": lib._channel._tls,
+        "_failure": plan.scalar_failure, "_new": object.__new__,
         "_cls": plan.result,
     }
 
