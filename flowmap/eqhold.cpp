@@ -205,7 +205,24 @@ void EQHOLD(const MapModel& m, int MODE, double VM, double VSL, double VSG, doub
     const double cin = C;
     int counter = 1;
     found = false;
+    // The substitution's state is the estimate Hf with the expansion counter:
+    // a state seen before repeats its whole sequence. Brent's checkpoint (moved
+    // at solves 1, 2, 4, 8, ...) finds such a cycle; the solve that the cap
+    // would end on is then known, and the substitution stops there.
+    int limit = EQHOLD_MAX_SOLVES;
+    double mark_Hf = s.Hf;
+    int mark_counter = counter, mark_solve = 1;
     for (int solve = 1;; ++solve) {
+        if (MODE == 2 && m.IVT == 2 && solve > 1 && limit == EQHOLD_MAX_SOLVES) {
+            if (s.Hf == mark_Hf && counter == mark_counter) {
+                const int period = solve - mark_solve;
+                limit = solve + (EQHOLD_MAX_SOLVES - solve) % period;
+            } else if (solve == 2 * mark_solve) {
+                mark_Hf = s.Hf;
+                mark_counter = counter;
+                mark_solve = solve;
+            }
+        }
         if (MODE == 2) s.CF = front_velocity(m, s.Hf, HLS, VM, cin);
         double d = -1.0, c = 1.0;
         int level = 0;  // d = -2^level, c = 2^level
@@ -253,7 +270,7 @@ void EQHOLD(const MapModel& m, int MODE, double VM, double VSL, double VSG, doub
         // substitution until the holdup reproduces its estimate.
         if (MODE == 2 && m.IVT == 2) {
             const double hnew = std::min(HLS, (s.Hf + s.H) / 2.0);
-            if (std::fabs(s.H - s.Hf) > 1e-8 && solve < EQHOLD_MAX_SOLVES) {
+            if (std::fabs(s.H - s.Hf) > 1e-8 && solve < limit) {
                 s.Hf = hnew;
                 continue;
             }

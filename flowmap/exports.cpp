@@ -1,13 +1,25 @@
 // Exports of the slug-flow map: marshal the record and the caller's arrays
 // into the driver. All working storage lives on the caller's stack.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #include "flowmap/mapdrv.h"
 #include "frame/frame.h"
 #include "pipecorr.h"
 
 using namespace pipecorr;
+
+namespace {
+
+bool all_finite(const double* v, std::size_t n) noexcept {
+    for (std::size_t i = 0; i < n; ++i)
+        if (!std::isfinite(v[i])) return false;
+    return true;
+}
+
+}  // namespace
 
 extern "C" PIPECORR_API int32_t CALCMAPRESULTS(const MAPIN* mapin, const int32_t* NXC,
                                                const int32_t* NYC, MAPDIM* mapdim, double* VSLGRD,
@@ -23,6 +35,10 @@ extern "C" PIPECORR_API int32_t CALCMAPRESULTS(const MAPIN* mapin, const int32_t
     const MapGridOut grid{VSLGRD, VSGGRD, STAB};
     MAPDRV(in, m, dim, &grid, nullptr);
     *mapdim = dim;
+    const auto nx = static_cast<std::size_t>(dim.NX > 0 ? dim.NX : 0);
+    const auto ny = static_cast<std::size_t>(dim.NY > 0 ? dim.NY : 0);
+    if (!all_finite(VSLGRD, nx) || !all_finite(VSGGRD, ny) || !all_finite(STAB, nx * ny))
+        return PIPECORR_MAP_NONFINITE;
     return PIPECORR_MAP_OK;
 }
 
@@ -44,6 +60,10 @@ extern "C" PIPECORR_API int32_t CALCPOINTRESULTS(const MAPIN* mapin, const int32
     *mapdim = dim;
     if (dim.NCAP <= 0) return PIPECORR_MAP_OK;
     if (npt < dim.NCAP) return PIPECORR_MAP_SIZE;
+    for (const CurveArray* a : {&pc.c.HFM, &pc.c.LSLUG, &pc.c.LFILM, &pc.c.VT, &pc.c.FSLUG,
+                                &pc.c.DPUNIT, &pc.RLSLF})
+        if (!all_finite(a->data(), a->size())) return PIPECORR_MAP_NONFINITE;
+    if (!std::isfinite(pc.c.FSCOR)) return PIPECORR_MAP_NONFINITE;
     const auto put = [](double* dst, const CurveArray& src) { std::copy(src.begin(), src.end(), dst); };
     put(HFM, pc.c.HFM);
     put(LSLUG, pc.c.LSLUG);

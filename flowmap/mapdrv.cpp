@@ -16,13 +16,22 @@ constexpr int64_t I32_MAX = std::numeric_limits<int32_t>::max();
 
 bool fits32(int64_t v) noexcept { return v >= I32_MIN && v <= I32_MAX; }
 
-bool finite_positive(double v) noexcept { return std::isfinite(v) && v > 0.0; }
+// Physical ranges of the record's properties (the header states them). They
+// hold every real fluid and pipe with decades to spare; subnormal and absurd
+// magnitudes outside them drive the film solves into the floating-point
+// limits and give no meaningful map.
+bool within(double v, double lo, double hi) noexcept { return v >= lo && v <= hi; }
 
 bool physics_valid(const MAPIN& in, int32_t mode) noexcept {
-    if (!finite_positive(in.RHOL) || !finite_positive(in.VISL) || !finite_positive(in.RHOG) ||
-        !finite_positive(in.VISG) || !finite_positive(in.D))
+    if (!within(in.RHOL, PIPECORR_MAP_RHO_MIN, PIPECORR_MAP_RHO_MAX) ||
+        !within(in.RHOG, PIPECORR_MAP_RHO_MIN, PIPECORR_MAP_RHO_MAX) ||
+        !within(in.VISL, PIPECORR_MAP_VIS_MIN, PIPECORR_MAP_VIS_MAX) ||
+        !within(in.VISG, PIPECORR_MAP_VIS_MIN, PIPECORR_MAP_VIS_MAX) ||
+        !within(in.D, PIPECORR_MAP_D_MIN, PIPECORR_MAP_D_MAX))
         return false;
-    if (!std::isfinite(in.ROUGH) || in.ROUGH < 0.0 || !std::isfinite(in.THETA)) return false;
+    // Roughness 0 (smooth) or between the smallest meaningful value and D.
+    if (!(in.ROUGH == 0.0 || within(in.ROUGH, PIPECORR_MAP_ROUGH_MIN, in.D))) return false;
+    if (!std::isfinite(in.THETA)) return false;
     if (in.IVT == 1 && !(std::isfinite(in.C0) && std::isfinite(in.VD))) return false;
     if (in.IHLS == 1 && !(in.HLSU >= 0.0 && in.HLSU <= 1.0)) return false;
     if (mode == 1) {

@@ -1,4 +1,5 @@
 // Fuzz target of the two map exports: any record, any array lengths.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const int32_t npt = in.byte() & 1 ? 100 : static_cast<int32_t>(in.byte());
         const int32_t rc = CALCPOINTRESULTS(&m, &npt, &dim, &a[0], &a[100], &a[200], &a[300],
                                             &a[400], &a[500], &a[600], &fscor);
-        if (rc != 0 && rc != 10 && rc != 20) pipecorr::fuzz::fail("map result code", rc);
+        if (rc != 0 && rc != 10 && rc != 20 && rc != 30) pipecorr::fuzz::fail("map result code", rc);
+        // Success never carries a value that is not finite.
+        if (rc == 0 && dim.NCAP > 0) {
+            for (double v : a)
+                if (!std::isfinite(v)) pipecorr::fuzz::fail("point value not finite with result", rc);
+            if (!std::isfinite(fscor)) pipecorr::fuzz::fail("FSCOR not finite with result", rc);
+        }
         return 0;
     }
     const int32_t zero = 0;
@@ -46,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::vector<double> s(static_cast<std::size_t>(dim.NX) * static_cast<std::size_t>(dim.NY));
         const int32_t nx = dim.NX, ny = dim.NY;
         rc = CALCMAPRESULTS(&m, &nx, &ny, &dim, x.data(), y.data(), s.data());
-        if (rc != 0 && rc != 20) pipecorr::fuzz::fail("map result code after sizing", rc);
+        if (rc != 0 && rc != 20 && rc != 30) pipecorr::fuzz::fail("map result code after sizing", rc);
+        if (rc == 0)
+            for (double v : s)
+                if (!std::isfinite(v)) pipecorr::fuzz::fail("cell not finite with result", rc);
     }
     return 0;
 }

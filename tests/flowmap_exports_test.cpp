@@ -271,6 +271,78 @@ TEST(FlowmapExports, PointWithoutSlugFlow) {
     }
 }
 
+// ----------------------------------------------------- physical ranges
+TEST(FlowmapExports, PhysicalRangeLimitsAreValid) {
+    // Each limit itself, one property at a time (the others water and air).
+    const struct {
+        const char* what;
+        double MAPIN::*field;
+        double value;
+    } rows[] = {
+        {"RHOL 1e-4", &MAPIN::RHOL, 1e-4}, {"RHOL 1e5", &MAPIN::RHOL, 1e5},
+        {"RHOG 1e-4", &MAPIN::RHOG, 1e-4}, {"RHOG 1e5", &MAPIN::RHOG, 1e5},
+        {"VISL 1e-9", &MAPIN::VISL, 1e-9}, {"VISL 1e9", &MAPIN::VISL, 1e9},
+        {"VISG 1e-9", &MAPIN::VISG, 1e-9}, {"VISG 1e9", &MAPIN::VISG, 1e9},
+        {"D 1e-5", &MAPIN::D, 1e-5},       {"D 100", &MAPIN::D, 100.0},
+        {"ROUGH 0", &MAPIN::ROUGH, 0.0},   {"ROUGH 1e-12", &MAPIN::ROUGH, 1e-12},
+        {"ROUGH = D", &MAPIN::ROUGH, 0.05},
+    };
+    for (const auto& row : rows) {
+        MAPIN in = water_air(0);
+        in.*row.field = row.value;
+        const int32_t code = call_map(in, 5, 5).code;
+        EXPECT_TRUE(code == PIPECORR_MAP_OK || code == PIPECORR_MAP_NONFINITE) << row.what;
+        in.MODE = 1;
+        EXPECT_NE(call_point(in, 100).code, PIPECORR_MAP_INVALID) << row.what;
+    }
+}
+
+// Records that failed before: the three fuzzer inputs that ran every cell of
+// a 31 x 19 film-level map to the substitution cap (seconds per call) are now
+// invalid; results that came out infinite or NaN with success now give 30.
+TEST(FlowmapExports, RecordsThatFailedBefore) {
+    auto slow = [](double rhol, double visl, double rhog, double visg, double d, double theta,
+                   double rough, int32_t ihls, double hlsu, int32_t ifric) {
+        MAPIN in = water_air(0);
+        in.RHOL = rhol, in.VISL = visl, in.RHOG = rhog, in.VISG = visg, in.D = d;
+        in.THETA = theta, in.ROUGH = rough, in.IHLS = ihls, in.HLSU = hlsu, in.IFRIC = ifric;
+        in.IVT = 2, in.ISTL = 0, in.ISTG = 0, in.NDECL = 6, in.NDECG = 4, in.NPDEC = 6;
+        return in;
+    };
+    const MAPIN slow_records[] = {
+        slow(1.24e-6, 1.99e-5, 0.00245, 2.1e-314, 1.0e-6, 0.993, 1.27e3, 1, 0.0559, 0),
+        slow(7.81e4, 1.29, 0.977, 3.53e-4, 1.4e-309, 1.2, 102.0, 0, 0.5, 1),
+        slow(1.24e-6, 1.83e-6, 217.0, 2.1e-314, 1.0e-6, -1.38, 7.02e-4, 1, 0.105, 0),
+    };
+    for (const MAPIN& in : slow_records) {
+        const MapCall c = call_map(in, 31, 19);
+        EXPECT_EQ(c.code, PIPECORR_MAP_INVALID);
+        EXPECT_EQ(c.dim.NX, 31);
+        EXPECT_EQ(c.dim.NY, 19);
+        EXPECT_TRUE(untouched(c.stab));
+    }
+
+    // A 320-value liquid axis from 0.001 m/s with one point per decade:
+    // 0.001 * 10^308 = 1e305 is the last finite value, 10^309 overflows.
+    MAPIN wide = water_air(0);
+    wide.ISTL = 0, wide.NDECL = 320, wide.NDECG = 1, wide.NPDEC = 1;
+    const MapCall w = call_map(wide, 320, 1);
+    EXPECT_EQ(w.code, PIPECORR_MAP_NONFINITE);
+    EXPECT_DOUBLE_EQ(w.vsl[308], 1e305);
+    EXPECT_TRUE(std::isinf(w.vsl[309]));
+    EXPECT_TRUE(std::isnan(w.stab[319]));  // cells are written as computed
+    EXPECT_EQ(w.vsl[320], kSentinel);
+
+    // A front velocity C0 * VM that overflows at a slug point: the curves
+    // would be NaN; 30 and no array written.
+    MAPIN front = water_air(1);
+    front.IVT = 1, front.C0 = 1e308, front.VSL = 1.0, front.VSG = 2.0;
+    const PointCall p = call_point(front, 100);
+    EXPECT_EQ(p.code, PIPECORR_MAP_NONFINITE);
+    EXPECT_EQ(p.dim.NCAP, 100);
+    EXPECT_TRUE(p.all_untouched());
+}
+
 // -------------------------------------------------------------- invalid
 TEST(FlowmapExports, InvalidRecords) {
     struct Row {
@@ -295,6 +367,19 @@ TEST(FlowmapExports, InvalidRecords) {
         {"NaN liquid viscosity", 1, [](MAPIN& r) { r.VISL = s_nan; }},
         {"infinite gas density", 0, [](MAPIN& r) { r.RHOG = HUGE_VAL; }},
         {"negative roughness", 1, [](MAPIN& r) { r.ROUGH = -1e-5; }},
+        // Physical ranges: just outside each limit, and the subnormal and
+        // absurd magnitudes that sent every cell to the substitution cap.
+        {"liquid density below 1e-4", 0, [](MAPIN& r) { r.RHOL = 0.99e-4; }},
+        {"gas density above 1e5", 1, [](MAPIN& r) { r.RHOG = 1.01e5; }},
+        {"liquid viscosity below 1e-9", 1, [](MAPIN& r) { r.VISL = 0.99e-9; }},
+        {"gas viscosity above 1e9", 0, [](MAPIN& r) { r.VISG = 1.01e9; }},
+        {"subnormal gas viscosity", 0, [](MAPIN& r) { r.VISG = 2.1e-314; }},
+        {"diameter below 1e-5", 1, [](MAPIN& r) { r.D = 0.99e-5; }},
+        {"subnormal diameter", 0, [](MAPIN& r) { r.D = 1.4e-309; }},
+        {"diameter above 100 m", 0, [](MAPIN& r) { r.D = 101.0; }},
+        {"subnormal roughness", 1, [](MAPIN& r) { r.ROUGH = 1e-320; }},
+        {"roughness below 1e-12 m", 0, [](MAPIN& r) { r.ROUGH = 0.99e-12; }},
+        {"roughness above the diameter", 0, [](MAPIN& r) { r.ROUGH = 0.0501; }},
         {"NaN angle", 0, [](MAPIN& r) { r.THETA = s_nan; }},
         {"NaN distribution coefficient used", 1, [](MAPIN& r) { r.IVT = 1, r.C0 = s_nan; }},
         {"slug holdup above 1 used", 0, [](MAPIN& r) { r.IHLS = 1, r.HLSU = 1.5; }},

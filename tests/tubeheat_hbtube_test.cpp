@@ -440,3 +440,99 @@ TEST(Hbtube, GivenHeatFluxLoopConverges) {
 }
 
 }  // namespace
+
+// ------------------------------------------- points that failed before
+namespace {
+
+struct HbPoint {
+    int32_t IORNT, IMTH;
+    double NTUBE, D, ATUBE, AOUT, W, TOUT, HOUT, HVAP;
+    double rhoL, cpL, muL, kL, sigma, TVP, HFG, rhoV, cpV, muV, kV, TBUB, TDEW, PSAT, TB, XQ, ZFAC;
+    double QF, TW, HIN;
+};
+
+HtRecords boiling(const HbPoint& p, int32_t IBC) {
+    HtRecords r;
+    r.opt[HTOPT_IORNT] = p.IORNT, r.opt[HTOPT_IBC] = IBC, r.opt[HTOPT_IMTH] = p.IMTH;
+    r.geo[HTGEO_NTUBE] = p.NTUBE, r.geo[HTGEO_D] = p.D, r.geo[HTGEO_ATUBE] = p.ATUBE;
+    r.geo[HTGEO_AIN] = 1.0, r.geo[HTGEO_AOUT] = p.AOUT;
+    r.flo[HTFLO_W] = p.W, r.flo[HTFLO_TOUT] = p.TOUT, r.flo[HTFLO_HOUT] = p.HOUT;
+    r.flo[HTFLO_HLO] = 0.0, r.flo[HTFLO_HVAP] = p.HVAP;
+    const double prp[] = {p.rhoL, p.cpL, p.muL, p.kL, p.sigma, p.TVP};
+    for (int i = 0; i < 6; ++i) r.prp[i] = prp[i];
+    r.prp[HTPRP_HFG] = p.HFG, r.prp[HTPRP_RHOV] = p.rhoV, r.prp[HTPRP_CPV] = p.cpV;
+    r.prp[HTPRP_VISV] = p.muV, r.prp[HTPRP_KV] = p.kV, r.prp[HTPRP_TBUB] = p.TBUB;
+    r.prp[HTPRP_TDEW] = p.TDEW, r.prp[HTPRP_PSAT] = p.PSAT, r.prp[HTPRP_TB] = p.TB;
+    r.prp[HTPRP_XQ] = p.XQ, r.prp[HTPRP_ZFAC] = p.ZFAC;
+    r.tmp[HTTMP_QF] = p.QF, r.tmp[HTTMP_TW] = p.TW, r.res[HTRES_HIN] = p.HIN;
+    return r;
+}
+
+}  // namespace
+
+TEST(Hbtube, GivenHeatFluxPointsThatDidNotSettle) {
+    // Random points of the property-suite domain where the relaxation
+    // Tw <- (Tw + TB + q/h)/2 ended unsettled after 11 evaluations:
+    //  - Chen (21), pure fluid, 580.8 kW/m2: h rises steeply with Tw and the
+    //    relaxation oscillated (it stopped at TW = 410.18 K, HIN = 8070.9);
+    //  - asymptotic (30), mixture: h is capped near hV/z by the vapour
+    //    resistance, so the wall has to rise about 330 K and the halving
+    //    steps were too slow (TW = 600.70 K, 0.1 K short of settling).
+    const HbPoint points[] = {
+        {1, 21, 4, 0.075690512421207917, 0.0044995882308828923, 1.2, 1.4031547517076568,
+         356.74328628220434, 14891.156964649921, 775.67966484447891, 1235.0524272446996,
+         1408.0036375962688, 0.00048997210941393698, 0.096870360851580281, 0.04741466350086114,
+         25.269304197101235, 971915.47844462283, 3.0732464059238036, 1952.0822021661784,
+         1.9221033862884022e-05, 0.041368763420575667, 335.9571314857501, 335.9571314857501,
+         222713.29547343738, 337.88705701856554, 0.52619711146226378, 5.599887908670982e-05,
+         580825.32471181918, 350.81529719534865, 3000.0},
+        {1, 30, 4, 0.024169677028683553, 0.00045880862724255315, 1.0, 2.454534390970935,
+         270.18426594521168, 10096.944445416295, 197.38916549800103, 625.23241456418407,
+         3072.5567787642253, 0.00010103821100035101, 0.32925674468957872, 0.029845568074659538,
+         20.19114423591375, 1195728.2860983687, 2.9116459204464729, 1511.0210614448611,
+         1.2071443356166723e-05, 0.046048435165746193, 265.61092611483991, 270.61092611483991,
+         168568.23784732792, 267.53709777052461, 0.90240208053319648, 0.00098510326388509149,
+         48978.964099994839, 291.87012948981766, 0.0},
+    };
+    for (const HbPoint& p : points) {
+        HtRecords r = boiling(p, 1);
+        r.run_hb();
+        const double NR = 1.0 / p.AOUT, TW = r.tmp[HTTMP_TW], HIN = r.res[HTRES_HIN];
+        EXPECT_EQ(r.sta[HTSTA_INCONV], 0) << p.IMTH;
+        // The heat flux is kept and balances the coefficient: QF = HIN (TW - TB).
+        EXPECT_EQ(r.tmp[HTTMP_QF], NR * (p.QF / NR));
+        EXPECT_NEAR(HIN * (TW - p.TB), r.tmp[HTTMP_QF], 1e-9 * r.tmp[HTTMP_QF]) << p.IMTH;
+        // Inside the bracket: above TB, below TB + q/h(TB) (h(TB) from a
+        // wall-temperature-given call at TB).
+        HtRecords at_tb = boiling(p, 2);
+        at_tb.tmp[HTTMP_TW] = p.TB;
+        at_tb.run_hb();
+        EXPECT_GT(TW, p.TB);
+        EXPECT_LT(TW, p.TB + r.tmp[HTTMP_QF] / at_tb.res[HTRES_HIN]);
+        // The reported coefficient and its parts are those at the reported TW.
+        HtRecords at_tw = boiling(p, 2);
+        at_tw.tmp[HTTMP_TW] = TW;
+        at_tw.run_hb();
+        for (int i = HTRES_HIN; i <= HTRES_HMIX; ++i) EXPECT_EQ(r.res[i], at_tw.res[i]) << i;
+    }
+}
+
+TEST(Hbtube, ResultThatIsNotFiniteIsNotSettled) {
+    // Chen with a vapour-pressure scale TVP of 1e-3 K (a random mixture point
+    // otherwise): exp(dTs/TVP) overflows once the wall is 0.71 K above
+    // saturation and the nucleate part HNUC is infinite, which was reported
+    // as settled (INCONV = 0).
+    const HbPoint p{1, 20, 1, 0.068941165877285673, 0.0037329066413092213, 1.0,
+                    1.0303728622700332, 335.15113741226719, 14791.296855683857,
+                    498.72617206342829, 616.84305832049813, 3200.8933145818874,
+                    0.0010789095480485905, 0.17856089543615286, 0.0050140791021696732, 0.001,
+                    631413.84416196158, 70.636986360470971, 1139.5249717587863,
+                    1.1600279760521453e-05, 0.015893294966291709, 316.44043116951048,
+                    336.44043116951048, 2725037.1230584597, 317.71247304629412,
+                    0.78315156497263194, 1.8127749131979137e-06, 25015.435039155043,
+                    320.0400558284212, 3000.0};
+    HtRecords r = boiling(p, 1);
+    r.run_hb();
+    EXPECT_FALSE(std::isfinite(r.res[HTRES_HNUC]));
+    EXPECT_EQ(r.sta[HTSTA_INCONV], PIPECORR_HT_NOT_FINITE);
+}

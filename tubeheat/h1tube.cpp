@@ -190,6 +190,7 @@ void h1tube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
     HTTMP[HTTMP_QF] = NR * q;
     HTTMP[HTTMP_TW] = Tw;
     HTTMP[HTTMP_VISW] = muw;
+    flag_not_finite(HTRES, HTRES_NUTURB + 1, HTTMP, HTTMP_VISW + 1, HTSTA);
 }
 
 }  // namespace pipecorr

@@ -171,6 +171,7 @@ void hbtube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
         HTRES[HTRES_HCONV] = 0.0;
         HTRES[HTRES_FMIX] = 0.0;
         HTRES[HTRES_HMIX] = 0.0;
+        flag_not_finite(HTRES, HTRES_HMIX + 1, nullptr, 0, HTSTA);
         return;
     }
 
@@ -256,21 +257,27 @@ void hbtube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
 
     int32_t IMIX = 0;
     double h = 0.0, part2 = 0.0, part3 = 0.0, hm = 0.0;
-    for (int n = 0;; ++n) {
+    // The coefficient at the heat flux q and wall temperature Tw.
+    const auto coefficient = [&](double qq, double TT) noexcept {
+        double hh;
         if (b.t < 20) {
-            h = shah(b, q, mixture, IMIX);
+            hh = shah(b, qq, mixture, IMIX);
             part2 = part3 = 0.0;
         } else if (b.t < 30) {
-            h = chen(b, Tw, part2, part3);
+            hh = chen(b, TT, part2, part3);
         } else {
-            h = asymptotic(b, Tw, part2);
+            hh = asymptotic(b, TT, part2);
             part3 = b.u;
         }
         hm = 0.0;
         if (mixture) {
-            h = 1.0 / (1.0 / h + z / hV);
+            hh = 1.0 / (1.0 / hh + z / hV);
             if (z != 0.0) hm = hV / z;  // z = 0: no vapour-phase resistance
         }
+        return hh;
+    };
+    for (int n = 0;; ++n) {
+        h = coefficient(q, Tw);
 
         bool done;
         if (IBC == 0) {
@@ -296,6 +303,34 @@ void hbtube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
         }
     }
 
+    // Given heat flux with a wall-temperature dependent method: when the
+    // relaxation did not settle (it converges slowly or oscillates when h
+    // rises steeply with Tw), solve q = h(Tw) (Tw - TB) by bisection instead.
+    // The root lies between TB and the wall temperature without nucleate
+    // boiling, TB + q/h(TB): h(TB) is the least coefficient, so the residual
+    // Tw - TB - q/h(Tw) changes sign there.
+    if (IBC == 1 && b.t >= 20 && (HTSTA[HTSTA_INCONV] != 0 || !std::isfinite(h) || !std::isfinite(Tw))) {
+        const auto residual = [&](double T) noexcept { return T - b.TB - q / coefficient(q, T); };
+        const double bound = b.TB + q / coefficient(q, b.TB);
+        double lo = std::min(b.TB, bound), hi = std::max(b.TB, bound);
+        const double rlo = residual(lo), rhi = residual(hi);
+        if (std::isfinite(bound) && rlo <= 0.0 && rhi >= 0.0) {
+            // Halve to the resolution of the temperature (about 60 steps).
+            for (int k = 0; k < 200; ++k) {
+                const double mid = 0.5 * (lo + hi);
+                if (mid <= lo || mid >= hi) break;
+                const double r = residual(mid);
+                if (r != r) break;
+                (r < 0.0 ? lo : hi) = mid;
+            }
+            Tw = 0.5 * (lo + hi);
+            h = coefficient(q, Tw);
+            HTSTA[HTSTA_INCONV] = 0;
+        } else {
+            HTSTA[HTSTA_INCONV] = PIPECORR_HT_NO_SOLUTION;
+        }
+    }
+
     HTRES[HTRES_HIN] = NR * h;
     HTRES[HTRES_HNUC] = NR * part2;
     HTRES[HTRES_HCONV] = NR * part3;
@@ -304,6 +339,7 @@ void hbtube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
     HTTMP[HTTMP_QF] = NR * q;
     HTTMP[HTTMP_TW] = Tw;
     HTSTA[HTSTA_IMIX] = IMIX;
+    flag_not_finite(HTRES, HTRES_HMIX + 1, HTTMP, HTTMP_TW + 1, HTSTA);
 }
 
 }  // namespace pipecorr

@@ -341,6 +341,8 @@ void hctube(const int32_t* HTOPT, const double* HTGEO, const double* HTFLO, cons
         Ti = HTTMP[HTTMP_TI];
         if (HTSTA[HTSTA_INCONV] == 0) break;
     }
+    flag_not_finite(HTRES, HTRES_HVAPS + 1, HTTMP, HTTMP_TW + 1, HTSTA);
+    flag_not_finite(nullptr, 0, HTTMP + HTTMP_TI, 1, HTSTA);
 }
 
 }  // namespace pipecorr

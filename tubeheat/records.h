@@ -34,4 +34,15 @@ inline bool within(double a, double b, double tol) noexcept {
     return (d < 0.0 ? -d : d) < tol * (a < 0.0 ? -a : a);
 }
 
+// A result that is not finite is never reported as settled: the first nres
+// positions of HTRES and the first ntmp of HTTMP are checked, and any
+// infinity or NaN among them sets HTSTA[HTSTA_INCONV] = PIPECORR_HT_NOT_FINITE.
+inline void flag_not_finite(const double* HTRES, int nres, const double* HTTMP, int ntmp,
+                            int32_t* HTSTA) noexcept {
+    bool ok = true;
+    for (int i = 0; i < nres; ++i) ok = ok && HTRES[i] - HTRES[i] == 0.0;
+    for (int i = 0; i < ntmp; ++i) ok = ok && HTTMP[i] - HTTMP[i] == 0.0;
+    if (!ok) HTSTA[HTSTA_INCONV] = PIPECORR_HT_NOT_FINITE;
+}
+
 }  // namespace pipecorr

@@ -67,6 +67,7 @@ module pipecorr
   integer(c_int32_t), parameter :: PIPECORR_MAP_OK = 0       ! success
   integer(c_int32_t), parameter :: PIPECORR_MAP_SIZE = 10    ! caller's arrays do not fit
   integer(c_int32_t), parameter :: PIPECORR_MAP_INVALID = 20 ! input record invalid
+  integer(c_int32_t), parameter :: PIPECORR_MAP_NONFINITE = 30 ! a result is not finite
   integer(c_int32_t), parameter :: PIPECORR_MAP_NCURVE = 100 ! curve points of the point mode
 
   ! Input record of the map exports: the 132 bytes of the C record (12 doubles
@@ -110,6 +111,9 @@ module pipecorr
       HTRES_HCONV = 3, HTRES_FMIX = 4, HTRES_HMIX = 5, HTRES_HFILM = 2, HTRES_HGRAV = 3, &
       HTRES_HSHEAR = 4, HTRES_HVAPS = 5, HTRES_RMIS = 7, HTRES_LEN = 10
   integer, parameter :: HTSTA_INCONV = 1, HTSTA_IMIX = 2, HTSTA_IVST = 2, HTSTA_LEN = 10
+  ! Values of HTSTA(HTSTA_INCONV) shared by the heat-transfer exports
+  integer(c_int32_t), parameter :: PIPECORR_HT_NO_SOLUTION = 3 ! hbtube: no wall temperature balances QF
+  integer(c_int32_t), parameter :: PIPECORR_HT_NOT_FINITE = 4  ! a result is not finite
 
   interface
     ! Installs the library's line sink; a null sink restores standard error.

@@ -37,7 +37,13 @@
  *   PIPECORR_MAP_INVALID (20) the input record is invalid (see below);
  *                             MAPDIM holds NX and NY where they fit a 32-bit
  *                             count and NCAP = 100, NVALID is left as passed;
- *                             no array is written; nothing is computed.
+ *                             no array is written; nothing is computed;
+ *   PIPECORR_MAP_NONFINITE (30) a result came out infinite or NaN from a
+ *                             valid record (for example an IVT = 1 front
+ *                             velocity that overflows). CALCMAPRESULTS: the
+ *                             arrays hold what was computed, the cells that
+ *                             are not finite included; CALCPOINTRESULTS:
+ *                             MAPDIM is filled, arguments 4-11 are not written.
  *
  * A record is invalid when:
  *   - MODE is not the export's own mode (0 for CALCMAPRESULTS, 1 for
@@ -46,8 +52,12 @@
  *     fit a 32-bit signed count;
  *   - CALCMAPRESULTS only: ISTL or ISTG outside 0..3, NPDEC < 0, or
  *     NX * NY (negative sizes counting as 0) above 2147483647;
- *   - RHOL, VISL, RHOG, VISG or D is not a finite positive number, ROUGH is
- *     not finite or negative, THETA is not finite;
+ *   - a property is outside its physical range: RHOL and RHOG from 1e-4 to
+ *     1e5 kg/m3, VISL and VISG from 1e-9 to 1e9 Pa.s, D from 1e-5 to 100 m,
+ *     ROUGH 0 or from 1e-12 m to D (the PIPECORR_MAP_*_MIN/_MAX constants
+ *     below; every real fluid and pipe lies inside with decades to spare,
+ *     while subnormal and absurd magnitudes, NaN and infinities are out);
+ *     THETA is not finite;
  *   - IVT = 1 with C0 or VD not finite; IHLS = 1 with HLSU not in [0, 1];
  *   - CALCPOINTRESULTS only: VSL or VSG not finite or negative.
  *
@@ -75,6 +85,14 @@
  *     the estimate and the holdup found) can wander without settling at low
  *     flow rates; it stops after 20000 solves, ten times the longest
  *     converging substitution seen, and the last solve's holdup is used.
+ *     A substitution that makes no progress stops early with that same
+ *     result: when its state (the estimate, with the bracket-expansion count)
+ *     comes back to one seen before, every later solve repeats, so it ends on
+ *     the solve the cap would end on. This covers an estimate held at the
+ *     slug-body holdup (a change below the resolution: the new estimate is the
+ *     old one) and estimates that cycle.
+ *   - Results are checked: a cell or curve value that is not finite gives
+ *     result 30 instead of success.
  *   - The stratified equilibrium holdup stays that of the first solve; the
  *     slug-film solve does not replace it (the curves' holdup range and the
  *     correlated frequency read it).
@@ -109,8 +127,20 @@ PIPECORR_EXTERN_C_BEGIN
 enum {
     PIPECORR_MAP_OK = 0,
     PIPECORR_MAP_SIZE = 10,
-    PIPECORR_MAP_INVALID = 20
+    PIPECORR_MAP_INVALID = 20,
+    PIPECORR_MAP_NONFINITE = 30
 };
+
+/* Physical ranges of the record (a value outside makes it invalid, 20):
+ * densities RHOL, RHOG in kg/m3, viscosities VISL, VISG in Pa.s, diameter D
+ * in m, roughness ROUGH in m (0, or from the minimum up to D). */
+#define PIPECORR_MAP_RHO_MIN 1e-4
+#define PIPECORR_MAP_RHO_MAX 1e5
+#define PIPECORR_MAP_VIS_MIN 1e-9
+#define PIPECORR_MAP_VIS_MAX 1e9
+#define PIPECORR_MAP_D_MIN 1e-5
+#define PIPECORR_MAP_D_MAX 100.0
+#define PIPECORR_MAP_ROUGH_MIN 1e-12
 
 /* Number of slug-unit curve points of CALCPOINTRESULTS. */
 #define PIPECORR_MAP_NCURVE 100
@@ -203,7 +233,8 @@ typedef char pipecorr_mapin_layout_check[
  * taken with integer exponents; start = 0.001, 0.01, 0.1, 1 m/s.
  *
  * Result: 0 success; 10 when NXC != NX or NYC != NY (no array written);
- * 20 invalid record. MAPDIM is filled before the size check, so a host that
+ * 20 invalid record; 30 a grid value or cell is not finite (the arrays are
+ * written). MAPDIM is filled before the size check, so a host that
  * does not know the grid size calls once with any lengths (for example 0),
  * reads NX and NY, and calls again with arrays of those lengths.
  */
@@ -236,7 +267,7 @@ PIPECORR_API int32_t CALCMAPRESULTS(const MAPIN *mapin, const int32_t *NXC, cons
  * Result: 0 success, also when slug flow cannot exist at the point (then
  * NCAP = 0, NVALID = 0, -1 or -2 and arguments 4-11 are not written);
  * 10 when NPT < NCAP = 100 at a slug-flow point (no array written); 20 invalid
- * record.
+ * record; 30 a curve value or FSCOR is not finite (no array written).
  */
 PIPECORR_API int32_t CALCPOINTRESULTS(const MAPIN *mapin, const int32_t *NPT, MAPDIM *mapdim,
                                       double *HFM, double *LSLUG, double *LFILM, double *VT,

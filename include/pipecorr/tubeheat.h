@@ -72,6 +72,18 @@
  *    raised by HTPRP[HTPRP_TVCODE] but TB is not above TDEW: the blend weight
  *    is limited to [0, 1]; a weight of 0 leaves the coefficient and
  *    HTRES[HTRES_HVAPS] as they were (instead of 1/0).
+ *  - hbtube, IBC = 1 with a Chen (20-29) or asymptotic (30 and above)
+ *    method: the relaxation Tw <- (Tw + TB + q/h(Tw))/2 settles slowly, or
+ *    oscillates where h rises steeply with Tw, and then ended after 11
+ *    evaluations at a wall temperature that does not balance the heat flux.
+ *    Where it does not settle, the balance q = h(Tw) (Tw - TB) is solved by
+ *    bisection between TB and TB + q/h(TB), the wall temperature without
+ *    nucleate boiling (h(TB) is the least coefficient, so the bracket holds
+ *    the root), to the resolution of Tw; INCONV is then 0. No sign change
+ *    there (only for inputs outside the physical domain) gives INCONV = 3.
+ *    Every case the relaxation settles is unchanged.
+ *  - All three: a coefficient, heat flux or temperature that comes out
+ *    infinite or NaN gives INCONV = 4 instead of a settled status.
  *  - Convergence tests on a relative change (|a - b| / |a|) are evaluated as
  *    |a - b| against the tolerance times |a|, so a zero reference value does
  *    not stop or falsely settle an iteration.
@@ -208,10 +220,27 @@ enum {
 /* HTSTA (int32_t, ten values, out) */
 enum {
     HTSTA_INCONV = 0, /* h1tube, hbtube: 1 not converged. hctube: 0 settled,
-                         2 heat flux still changing, 1 wall temperature */
+                         2 heat flux still changing, 1 wall temperature.
+                         All three: PIPECORR_HT_NOT_FINITE (4) a result is
+                         not finite; hbtube: PIPECORR_HT_NO_SOLUTION (3) */
     HTSTA_IMIX = 1,   /* hbtube: boiling-range code of the Shah family */
     HTSTA_IVST = 1,   /* hctube: vapour-side status */
     HTSTA_LEN = 10
+};
+
+/* Status values of HTSTA[HTSTA_INCONV] (see each export for 0, 1 and 2):
+ *   PIPECORR_HT_NO_SOLUTION (3)  hbtube, IBC = 1 with a Chen or asymptotic
+ *                                method: the wall-temperature relaxation did
+ *                                not settle and no wall temperature between
+ *                                TB and TB + QF/h(TB) balances the heat flux;
+ *                                the last pass is returned.
+ *   PIPECORR_HT_NOT_FINITE (4)   a reported coefficient, heat flux or
+ *                                temperature is infinite or NaN (the records
+ *                                hold what was computed); it replaces any
+ *                                other value. */
+enum {
+    PIPECORR_HT_NO_SOLUTION = 3,
+    PIPECORR_HT_NOT_FINITE = 4
 };
 
 /*
@@ -282,7 +311,9 @@ PIPECORR_API void h1tube(const int32_t *HTOPT, const double *HTGEO, const double
  *         below 1 W/m2 is started from TW); any other value (0 included):
  *         TOUT and HOUT given, started with HOUT acting directly. With IBC 0
  *         one evaluation; otherwise TW and/or QF are relaxed toward the
- *         coefficient, at most 11 evaluations (then INCONV = 1).
+ *         coefficient, at most 11 evaluations (then INCONV = 1; with IBC = 1
+ *         and a Chen or asymptotic method the heat-flux balance is then
+ *         solved by bisection, see the safeguards above).
  *
  * A quality above 0.99 returns the vapour coefficient max(HVAP, 3.66 kV/D)
  * (times NR) with HTRES positions 2-5 zero and HTTMP untouched. A boiling

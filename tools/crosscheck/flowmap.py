@@ -37,7 +37,7 @@ RTOL = 1e-7
 ATOL = 1e-12
 
 # Result codes of the exports.
-OK, SIZE, INVALID = 0, 10, 20
+OK, SIZE, INVALID, NONFINITE = 0, 10, 20, 30
 INT32_MAX = 2**31 - 1
 
 # Starting ends of the transformed holdup t = -1, +1 and their stored product.
@@ -396,10 +396,13 @@ def finite(x):
 
 
 def physics_valid(r, point):
-    for k in ("RHOL", "VISL", "RHOG", "VISG", "D"):
-        if not (finite(r[k]) and r[k] > 0.0):
+    # Physical ranges of the record: densities, viscosities, diameter, and a
+    # roughness of 0 or between 1e-12 m and D.
+    for k, lo, hi in (("RHOL", 1e-4, 1e5), ("RHOG", 1e-4, 1e5), ("VISL", 1e-9, 1e9),
+                      ("VISG", 1e-9, 1e9), ("D", 1e-5, 100.0)):
+        if not (lo <= r[k] <= hi):
             return False
-    if not (finite(r["ROUGH"]) and r["ROUGH"] >= 0.0) or not finite(r["THETA"]):
+    if not (r["ROUGH"] == 0.0 or 1e-12 <= r["ROUGH"] <= r["D"]) or not finite(r["THETA"]):
         return False
     if r["IVT"] == 1 and not (finite(r["C0"]) and finite(r["VD"])):
         return False
@@ -467,6 +470,9 @@ def calc_map(r, nxc, nyc, dim):
                 reach("map.cell_stable")
             stab.append(s)
             tol.append(pt["ATOL"])
+    if not all(finite(v) for v in vl + vg + stab):
+        reach("code.nonfinite")
+        return NONFINITE, (vl, vg, stab, tol)
     return OK, (vl, vg, stab, tol)
 
 
@@ -502,6 +508,10 @@ def calc_point(r, npt, dim):
     if npt < dim[3]:
         reach("code.size")
         return SIZE, None
+    if not all(finite(v) for k in ("HFM", "LSLUG", "LFILM", "VT", "FSLUG", "DPUNIT", "RLSLF")
+               for v in cv[k]) or not finite(cv["FSCOR"]):
+        reach("code.nonfinite")
+        return NONFINITE, None
     return OK, cv
 
 

@@ -109,7 +109,7 @@ def S_(a, n, v):
 
 # ---------------------------------------------------------------- h1tube
 
-def h1tube(OPT, GEO, FLO, PRP, TMP, RES, STA):
+def _h1tube(OPT, GEO, FLO, PRP, TMP, RES, STA):
     IORNT, IBC, IFLD, IMTH = P(OPT, 1), P(OPT, 2), P(OPT, 3), P(OPT, 4)
     NTUBE, D, ATUBE, AIN, AOUT = (P(GEO, i) for i in range(1, 6))
     XSTART, TLEN = P(GEO, 6), P(GEO, 7)
@@ -545,6 +545,15 @@ def hbtube(OPT, GEO, FLO, PRP, TMP, RES, STA):
             break
         n += 1
 
+    if IBC == 1 and t >= 20 and (P(STA, 1) != 0 or not math.isfinite(h) or not math.isfinite(Tw)):
+        hit("hb.bisect")
+        got = _bisect_wall(hbtube, OPT, GEO, FLO, PRP, TMP, RES, STA, TB, q, NR)
+        if got is None:
+            S_(STA, 1, 3)
+        else:
+            Tw, r2 = got
+            h, p2, p3, hm = r2[0] / NR, r2[1] / NR, r2[2] / NR, r2[4] / NR
+            S_(STA, 1, 0)
     S_(RES, 1, NR * h)
     S_(RES, 2, NR * p2)
     S_(RES, 3, NR * p3)
@@ -553,6 +562,43 @@ def hbtube(OPT, GEO, FLO, PRP, TMP, RES, STA):
     S_(TMP, 1, NR * q)
     S_(TMP, 2, Tw)
     S_(STA, 2, IMIX)
+    if not all(math.isfinite(P(RES, i)) for i in range(1, 6)) or \
+            not all(math.isfinite(P(TMP, i)) for i in (1, 2)):
+        S_(STA, 1, 4)
+
+
+def _bisect_wall(call, opt, geo, flo, prp, tmp, res, sta, TB, q, NR):
+    """Given heat flux, relaxation not settled: root of Tw - TB - q/h(Tw)
+    between TB and TB + q/h(TB) by bisection to the resolution of Tw, with
+    h(Tw) from a single evaluation at a given wall temperature (IBC = 2)."""
+    def at(T):
+        o = list(opt)
+        o[1] = 2
+        t2, r2, s2 = list(tmp), list(res), list(sta)
+        t2[0], t2[1] = NR * max(q, 1.0), T
+        r2[0] = NR * 1000.0
+        call(o, geo, flo, prp, t2, r2, s2)
+        return r2
+    def resid(T):
+        return T - TB - q / (at(T)[0] / NR)
+    bound = TB + q / (at(TB)[0] / NR)
+    lo, hi = min(TB, bound), max(TB, bound)
+    rlo, rhi = resid(lo), resid(hi)
+    if not (math.isfinite(bound) and rlo <= 0.0 and rhi >= 0.0):
+        return None
+    for _ in range(200):
+        mid = 0.5 * (lo + hi)
+        if mid <= lo or mid >= hi:
+            break
+        r = resid(mid)
+        if r != r:
+            break
+        if r < 0.0:
+            lo = mid
+        else:
+            hi = mid
+    Tw = 0.5 * (lo + hi)
+    return Tw, at(Tw)
 
 
 # ---------------------------------------------------------------- hctube
@@ -753,7 +799,7 @@ def round_half_away(v):
     return int(math.floor(abs(v) + 0.5)) * (1 if v >= 0 else -1)
 
 
-def hctube(OPT, GEO, FLO, PRP, TMP, RES, STA):
+def _hctube(OPT, GEO, FLO, PRP, TMP, RES, STA):
     IORNT = P(OPT, 1)
     NTUBE, D, ATUBE, AIN, AOUT = (P(GEO, i) for i in range(1, 6))
     W, TOUT, HOUT, DPFR, SINCL = P(FLO, 1), P(FLO, 2), P(FLO, 3), P(FLO, 10), P(FLO, 11)
@@ -880,6 +926,23 @@ def hctube(OPT, GEO, FLO, PRP, TMP, RES, STA):
             break
         if n == 10:
             hit("hc.unsettled")
+
+
+def _flag_not_finite(res_idx, tmp_idx, tmp, res, sta):
+    """A reported value that is not finite: INCONV = 4 (0-based indices)."""
+    if not all(math.isfinite(res[i]) for i in res_idx) or \
+            not all(math.isfinite(tmp[i]) for i in tmp_idx):
+        sta[0] = 4
+
+
+def h1tube(opt, geo, flo, prp, tmp, res, sta):
+    _h1tube(opt, geo, flo, prp, tmp, res, sta)
+    _flag_not_finite(range(0, 3), (0, 1, 2), tmp, res, sta)
+
+
+def hctube(opt, geo, flo, prp, tmp, res, sta):
+    _hctube(opt, geo, flo, prp, tmp, res, sta)
+    _flag_not_finite(range(0, 5), (0, 1, 4), tmp, res, sta)
 
 
 # ------------------------------------------------------------ random cases

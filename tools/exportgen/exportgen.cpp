@@ -1,7 +1,7 @@
 // Writes source text from the library's export table (pipecorr_exports()):
 //   exportgen c-prototypes   the named batch prototypes of pipecorr/batch.h
 //   exportgen c-definitions  their definitions (batch/named.cpp)
-//   exportgen fortran        the Fortran module pipecorr_batch (a build step)
+//   exportgen fortran        the Fortran module pipecorr_arrays (a build step)
 //   exportgen exports        the names of the batch forms (batch/exports.txt)
 // The C outputs are kept in the source tree and compared with a fresh run by
 // a test; the Fortran module is generated at build time.
@@ -134,53 +134,156 @@ void f_wrapped(const std::string& head, const std::vector<std::string>& items,
     std::printf("%s\n", line.c_str());
 }
 
+std::size_t c_size(int32_t type) {
+    switch (type) {
+        case PIPECORR_TYPE_POINT: return sizeof(PIPECORR_POINT);
+        case PIPECORR_TYPE_DERIVED: return sizeof(PIPECORR_DERIVED);
+        case PIPECORR_TYPE_SETTINGS: return sizeof(PIPECORR_SETTINGS);
+        case PIPECORR_TYPE_GRADIENT: return sizeof(PIPECORR_GRADIENT);
+        default: return 0;
+    }
+}
+
+// A bind(C) type of a struct record from its fields, gaps (reserved members)
+// filled with int32 so that the layout is the C one.
+void f_record(int32_t type, const PIPECORR_ARG& a) {
+    std::string name = f_type(type);
+    name = name.substr(5, name.size() - 6);  // type(x) -> x
+    std::printf("\n  ! %s (%zu bytes)\n  type, bind(C) :: %s\n", c_type(type), c_size(type),
+                name.c_str());
+    std::size_t at = 0;
+    int gap = 0;
+    auto pad = [&](std::size_t to) {
+        if (to > at)
+            std::printf("    integer(c_int32_t) :: RESERVED%d(%zu) = 0\n", ++gap, (to - at) / 4);
+        at = to;
+    };
+    for (int32_t f = 0; f < a.nfields; ++f) {
+        const PIPECORR_FIELD& fd = a.fields[f];
+        pad(static_cast<std::size_t>(fd.offset));
+        const bool real = fd.type == PIPECORR_TYPE_DOUBLE;
+        std::string decl = std::string("    ") + (real ? "real(c_double)" : "integer(c_int32_t)") +
+                           " :: " + fd.name + " = 0";
+        std::printf("%-44s ! [%s] %s\n", decl.c_str(), fd.unit, fd.meaning);
+        at += real ? 8 : 4;
+    }
+    pad(c_size(type));
+    std::printf("  end type %s\n", name.c_str());
+}
+
 void fortran() {
     std::printf(
         "! Fortran interfaces of the batch forms of libpipecorr (pipecorr/batch.h):\n"
-        "! every argument of an export as an array with its element stride, 0 to\n"
-        "! broadcast one value. Written at build time by exportgen from the library's\n"
-        "! export table. Arguments the batch form may omit are optional.\n"
-        "module pipecorr_batch\n"
-        "  use, intrinsic :: iso_c_binding, only: c_int32_t, c_int64_t, c_double\n"
+        "! every argument of an export as an array with its element stride (in\n"
+        "! items of its type; 0 gives one value to every element), then, for exports\n"
+        "! without a status argument, the per-element STATUS. Written at build time\n"
+        "! by exportgen from the library's export table. Optional arguments may be\n"
+        "! left out (the print flag, unread arguments, fixed-size outputs, STATUS).\n"
+        "module pipecorr_arrays\n"
+        "  use, intrinsic :: iso_c_binding, only: c_int32_t, c_int64_t, c_double, c_ptr, c_char\n"
         "  use pipecorr, only: mapin_t, mapdim_t\n"
-        "  implicit none\n\n"
-        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_OK = 0\n"
-        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_EXPORT = -901\n"
-        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_COUNT = -902\n"
-        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_NULL_ARRAY = -903\n"
-        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_STRIDE = -904\n"
-        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_THREADS = -905\n"
-        "  integer(c_int32_t), parameter :: PIPECORR_GOW_INVALID = %d\n\n"
-        "  interface\n",
+        "  implicit none\n"
+        "  private :: c_int32_t, c_int64_t, c_double, c_ptr, c_char\n\n"
+        "  ! Results of a batch call; PIPECORR_GOW_INVALID is the per-element status of\n"
+        "  ! GOW_MOD_mp_gow for invalid input.\n"
+        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_OK = %d\n"
+        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_EXPORT = %d\n"
+        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_COUNT = %d\n"
+        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_NULL_ARRAY = %d\n"
+        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_STRIDE = %d\n"
+        "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_THREADS = %d\n"
+        "  integer(c_int32_t), parameter :: PIPECORR_GOW_INVALID = %d\n",
+        PIPECORR_BATCH_OK, PIPECORR_BATCH_BAD_EXPORT, PIPECORR_BATCH_BAD_COUNT,
+        PIPECORR_BATCH_NULL_ARRAY, PIPECORR_BATCH_BAD_STRIDE, PIPECORR_BATCH_BAD_THREADS,
         PIPECORR_GOW_INVALID);
+    // The struct records of the operating point, from their fields.
+    bool done[16] = {};
+    for (const PIPECORR_EXPORT* e : exports())
+        for (int32_t k = 0; k < e->nargs; ++k) {
+            const PIPECORR_ARG& a = e->args[k];
+            if (a.type >= PIPECORR_TYPE_POINT && a.type < 16 && !done[a.type] && a.nfields) {
+                f_record(a.type, a);
+                done[a.type] = true;
+            }
+        }
+    std::printf(
+        "\n  interface\n"
+        "    ! Any export by its table index (pipecorr_export_index): ARRAYS holds\n"
+        "    ! c_loc of each argument's first item, STRIDES the strides.\n"
+        "    function pipecorr_batch(EXPORT, N, THREADS, ARRAYS, STRIDES, BADARG) result(rc) &\n"
+        "        bind(C, name=\"pipecorr_batch\")\n"
+        "      import :: c_int32_t, c_int64_t, c_ptr\n"
+        "      integer(c_int32_t) :: rc\n"
+        "      integer(c_int32_t), value :: EXPORT\n"
+        "      integer(c_int64_t), value :: N\n"
+        "      integer(c_int32_t), value :: THREADS\n"
+        "      type(c_ptr), intent(in) :: ARRAYS(*)\n"
+        "      integer(c_int64_t), intent(in) :: STRIDES(*)\n"
+        "      integer(c_int32_t), intent(out), optional :: BADARG\n"
+        "    end function pipecorr_batch\n\n"
+        "    ! Table index of an export (NAME null-terminated), -1 when unknown.\n"
+        "    function pipecorr_export_index(NAME) result(index) &\n"
+        "        bind(C, name=\"pipecorr_export_index\")\n"
+        "      import :: c_int32_t, c_char\n"
+        "      integer(c_int32_t) :: index\n"
+        "      character(kind=c_char), intent(in) :: NAME(*)\n"
+        "    end function pipecorr_export_index\n\n"
+        "    ! Number of hardware threads: what THREADS = 0 uses.\n"
+        "    function pipecorr_hardware_threads() result(n) &\n"
+        "        bind(C, name=\"pipecorr_hardware_threads\")\n"
+        "      import :: c_int32_t\n"
+        "      integer(c_int32_t) :: n\n"
+        "    end function pipecorr_hardware_threads\n");
     for (const PIPECORR_EXPORT* e : exports()) {
         std::vector<std::string> dummies = {"N", "THREADS"};
         for (int32_t k = 0; k < e->nargs; ++k) {
             dummies.push_back(e->args[k].name);
             dummies.push_back(std::string(e->args[k].name) + "_STRIDE");
         }
-        std::printf("\n    ! %s over arrays\n", e->name);
+        std::printf("\n    ! %s over arrays: %s\n", e->name, e->summary);
         f_wrapped("    function " + std::string(e->batch_name) + "(", dummies, ") result(rc) &");
         std::printf("        bind(C, name=\"%s\")\n", e->batch_name);
-        std::printf("      import :: c_int32_t, c_int64_t, c_double, mapin_t, mapdim_t\n");
-        std::printf("      integer(c_int32_t) :: rc\n");
+        std::printf("      import :: c_int32_t, c_int64_t, c_double, mapin_t, mapdim_t");
+        bool extra[16] = {};
+        for (int32_t k = 0; k < e->nargs; ++k) {
+            const int32_t t = e->args[k].type;
+            if (t >= PIPECORR_TYPE_POINT && t < 16 && !extra[t]) {
+                std::string n = f_type(t);
+                std::printf(", %s", n.substr(5, n.size() - 6).c_str());
+                extra[t] = true;
+            }
+        }
+        std::printf("\n      integer(c_int32_t) :: rc\n");
         std::printf("      integer(c_int64_t), value :: N\n");
         std::printf("      integer(c_int32_t), value :: THREADS\n");
         for (int32_t k = 0; k < e->nargs; ++k) {
             const PIPECORR_ARG& a = e->args[k];
-            std::printf("      %s, intent(%s)%s :: %s(*)\n", f_type(a.type),
-                        read_only(a) ? "in" : "inout", a.required ? "" : ", optional", a.name);
+            std::string decl = std::string("      ") + f_type(a.type) + ", intent(" +
+                               (read_only(a) ? "in" : "inout") + ")" +
+                               (a.required ? "" : ", optional") + " :: " + a.name + "(*)";
+            std::printf("%s\n", decl.c_str());
+            std::printf("        ! [%s] %s\n", a.unit, a.meaning);
             std::printf("      integer(c_int64_t), value :: %s_STRIDE\n", a.name);
         }
         std::printf("    end function %s\n", e->batch_name);
     }
-    std::printf("  end interface\nend module pipecorr_batch\n");
+    std::printf("  end interface\nend module pipecorr_arrays\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "";
+    // An output file, written whole: a failed run leaves no partial file.
+    std::string out, tmp;
+    if (argc > 2) {
+        out = argv[2];
+        tmp = out + ".tmp";
+        if (!std::freopen(tmp.c_str(), "w", stdout)) {
+            std::perror(tmp.c_str());
+            return 1;
+        }
+    }
     if (std::strcmp(mode, "c-prototypes") == 0)
         c_prototypes();
     else if (std::strcmp(mode, "c-definitions") == 0)
@@ -190,8 +293,14 @@ int main(int argc, char** argv) {
     else if (std::strcmp(mode, "exports") == 0) {
         for (const PIPECORR_EXPORT* e : exports()) std::printf("%s\n", e->batch_name);
     } else {
-        std::fprintf(stderr, "usage: exportgen c-prototypes|c-definitions|fortran|exports\n");
+        std::fprintf(stderr, "usage: exportgen c-prototypes|c-definitions|fortran|exports [file]\n");
         return 2;
+    }
+    if (!out.empty()) {
+        if (std::fclose(stdout) != 0 || std::rename(tmp.c_str(), out.c_str()) != 0) {
+            std::perror(out.c_str());
+            return 1;
+        }
     }
     return 0;
 }

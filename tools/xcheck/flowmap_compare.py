@@ -191,7 +191,7 @@ def random_fluid_extreme(rng):
     elif pick == 1:
         rec["D"] = rng.choice((1e-3, 5e-3, 3.0, 10.0))
     elif pick == 2:
-        rec["ROUGH"] = rec["D"] * rng.choice((0.1, 0.5, 2.0))
+        rec["ROUGH"] = rec["D"] * rng.choice((0.1, 0.5, 1.0))
     elif pick == 3:
         rec["VISL"] = rng.choice((1e-6, 1e-5, 10.0, 100.0))
     elif pick == 4:

@@ -501,10 +501,13 @@ def record_valid(rec, own_mode):
     """The library's rules for an invalid record (code 20)."""
     if rec["MODE"] != own_mode:
         return False
-    for k in ("RHOL", "VISL", "RHOG", "VISG", "D"):
-        if not (_finite(rec[k]) and rec[k] > 0.0):
+    # Physical ranges: densities 1e-4..1e5 kg/m3, viscosities 1e-9..1e9 Pa.s,
+    # D 1e-5..100 m, roughness 0 or 1e-12 m..D.
+    for k, lo, hi in (("RHOL", 1e-4, 1e5), ("RHOG", 1e-4, 1e5), ("VISL", 1e-9, 1e9),
+                      ("VISG", 1e-9, 1e9), ("D", 1e-5, 100.0)):
+        if not (lo <= rec[k] <= hi):
             return False
-    if not _finite(rec["ROUGH"]) or rec["ROUGH"] < 0.0:
+    if not (rec["ROUGH"] == 0.0 or 1e-12 <= rec["ROUGH"] <= rec["D"]):
         return False
     if not _finite(rec["THETA"]):
         return False
@@ -571,6 +574,10 @@ def calc_map(rec, nxc, nyc, mapdim_in, cells=True):
         for k in range(len(ax_g)):
             for j in range(len(ax_l)):
                 stab.append(PNTMOD(m, ax_l[j], ax_g[k]).STAB)
+        # A grid value or cell that is not finite: result 30, arrays written.
+        if not all(_finite(v) for v in ax_l + ax_g + stab):
+            COV["map_code30"] += 1
+            return 30, md, ax_l, ax_g, stab
     return 0, md, ax_l, ax_g, stab
 
 
@@ -622,5 +629,10 @@ def calc_point(rec, npt, mapdim_in):
         rlslf[i] = crv["LSLUG"][i] / crv["LFILM"][i] if crv["LFILM"][i] > 0.0 else 0.0
     arrays = dict(HFM=crv["HFM"], LSLUG=crv["LSLUG"], LFILM=crv["LFILM"], VT=crv["VT"],
                   FSLUG=crv["FSLUG"], DPUNIT=crv["DPUNIT"], RLSLF=rlslf, FSCOR=crv["FSCOR"])
+    # A curve value or FSCOR that is not finite: result 30, nothing written.
+    if not all(_finite(v) for k, a in arrays.items() if k != "FSCOR" for v in a) \
+            or not _finite(crv["FSCOR"]):
+        COV["point_code30"] += 1
+        return 30, md, None, p, crv
     COV["point_code0_curves"] += 1
     return 0, md, arrays, p, crv

@@ -112,7 +112,7 @@ G_COND = 9.807  # gravity of the condensation coefficient
 
 # ----------------------------------------------------------------- h1tube
 
-def h1tube(opt, geo, flo, prp, tmp, res, sta):
+def _h1tube(opt, geo, flo, prp, tmp, res, sta):
     IORNT, IBC, IFLD, IMTH = opt[0], opt[1], opt[2], opt[3]
     NTUBE, D, ATUBE, AIN, AOUT, XSTART, TLEN = geo[0:7]
     W, TOUT, HOUT = flo[0], flo[1], flo[2]
@@ -596,6 +596,15 @@ def hbtube(opt, geo, flo, prp, tmp, res, sta):
             break
         n += 1
 
+    if IBC == 1 and t >= 20 and (inconv != 0 or not math.isfinite(h) or not math.isfinite(Tw)):
+        hit("hb.bisect")
+        got = _bisect_wall(hbtube, opt, geo, flo, prp, tmp, res, sta, TB, q, NR)
+        if got is None:
+            inconv = 3
+        else:
+            Tw, r2 = got
+            h, p2, p3, hm = r2[0] / NR, r2[1] / NR, r2[2] / NR, r2[4] / NR
+            inconv = 0
     res[0] = NR * h
     res[1] = NR * p2
     res[2] = NR * p3
@@ -605,6 +614,42 @@ def hbtube(opt, geo, flo, prp, tmp, res, sta):
     tmp[1] = Tw
     sta[0] = inconv
     sta[1] = imix
+    if not all(math.isfinite(v) for v in res[0:5] + tmp[0:2]):
+        sta[0] = 4
+
+
+def _bisect_wall(call, opt, geo, flo, prp, tmp, res, sta, TB, q, NR):
+    """Given heat flux, relaxation not settled: root of Tw - TB - q/h(Tw)
+    between TB and TB + q/h(TB) by bisection to the resolution of Tw, with
+    h(Tw) from a single evaluation at a given wall temperature (IBC = 2)."""
+    def at(T):
+        o = list(opt)
+        o[1] = 2
+        t2, r2, s2 = list(tmp), list(res), list(sta)
+        t2[0], t2[1] = NR * max(q, 1.0), T
+        r2[0] = NR * 1000.0
+        call(o, geo, flo, prp, t2, r2, s2)
+        return r2
+    def resid(T):
+        return T - TB - q / (at(T)[0] / NR)
+    bound = TB + q / (at(TB)[0] / NR)
+    lo, hi = min(TB, bound), max(TB, bound)
+    rlo, rhi = resid(lo), resid(hi)
+    if not (math.isfinite(bound) and rlo <= 0.0 and rhi >= 0.0):
+        return None
+    for _ in range(200):
+        mid = 0.5 * (lo + hi)
+        if mid <= lo or mid >= hi:
+            break
+        r = resid(mid)
+        if r != r:
+            break
+        if r < 0.0:
+            lo = mid
+        else:
+            hi = mid
+    Tw = 0.5 * (lo + hi)
+    return Tw, at(Tw)
 
 
 # ----------------------------------------------------------------- hctube
@@ -804,7 +849,7 @@ def _vapsid(opt, flo, prp, tmp, res, sta):
         sta[0] = 0
 
 
-def hctube(opt, geo, flo, prp, tmp, res, sta):
+def _hctube(opt, geo, flo, prp, tmp, res, sta):
     IORNT = opt[0]
     NTUBE, D, ATUBE, AIN, AOUT = geo[0:5]
     W, TOUT, HOUT, DPFR, SINCL = flo[0], flo[1], flo[2], flo[9], flo[10]
@@ -931,3 +976,20 @@ def hctube(opt, geo, flo, prp, tmp, res, sta):
             break
     else:
         hit("hc.unsettled")
+
+
+def _flag_not_finite(res_idx, tmp_idx, tmp, res, sta):
+    """A reported value that is not finite: INCONV = 4 (0-based indices)."""
+    if not all(math.isfinite(res[i]) for i in res_idx) or \
+            not all(math.isfinite(tmp[i]) for i in tmp_idx):
+        sta[0] = 4
+
+
+def h1tube(opt, geo, flo, prp, tmp, res, sta):
+    _h1tube(opt, geo, flo, prp, tmp, res, sta)
+    _flag_not_finite(range(0, 3), (0, 1, 2), tmp, res, sta)
+
+
+def hctube(opt, geo, flo, prp, tmp, res, sta):
+    _hctube(opt, geo, flo, prp, tmp, res, sta)
+    _flag_not_finite(range(0, 5), (0, 1, 4), tmp, res, sta)

@@ -26,13 +26,13 @@ from . import _api, _compare
 from ._compare import Comparison, GradientArrays
 from ._api import (ExportMissing, GasLiquidPattern, Library, MapResult, OilWaterPattern,
                    PipecorrError, PointResult, MAPIN, MAPDIM, RECORD_EXPORTS)
-from ._tables import MAP_RESULTS
+from ._tables import HEAT_STATUS, MAP_RESULTS
 
 __version__ = "0.1.0"
 
 _STATIC = ["Library", "PipecorrError", "ExportMissing", "load", "library", "compare",
            "GasLiquidPattern", "OilWaterPattern", "MapResult", "PointResult",
-           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "EXPORTS", "Comparison",
+           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "HEAT_STATUS", "EXPORTS", "Comparison",
            "GradientArrays"]
 
 _default = None

@@ -17,7 +17,7 @@ from . import _calls, _compare, _loader
 from . import _table as T
 from ._calls import INT_SENTINEL as _INT_SENTINEL, PipecorrError
 from ._calls import as_double as _as_double, as_int32 as _as_int32
-from ._tables import HEAT_RECORDS, MAP_RESULTS, MAPIN_FIELDS
+from ._tables import HEAT_RECORDS, HEAT_STATUS, MAP_RESULTS, MAPIN_FIELDS
 
 
 class ExportMissing(NotImplementedError):
@@ -452,12 +452,14 @@ class Library:
             out[f] = recs[rec][pos - 1]
         notes = []
         sta1, sta2 = recs["HTSTA"][0], recs["HTSTA"][1]
-        if export == "h1tube" and sta1 == 1:
+        if sta1 in HEAT_STATUS:
+            notes.append("%s: %s (HTSTA(1) = %d)" % (export, HEAT_STATUS[sta1], sta1))
+        elif export == "h1tube" and sta1 == 1:
             notes.append("h1tube: iteration did not converge in 10 passes (INCONV = 1)")
         elif export == "hbtube" and sta1 == 1:
             notes.append("hbtube: 11 evaluations did not converge (INCONV = 1)")
         elif export == "hctube":
-            if sta1 != 0:
+            if sta1 in (1, 2):
                 notes.append("hctube: the last pass did not settle (HTSTA(1) = %d)" % sta1)
             if sta2 in _IVST:
                 notes.append("hctube: vapour side: %s (IVST = %d)" % (_IVST[sta2], sta2))

@@ -234,6 +234,13 @@ MAP_RESULTS = {
     0: "success",
     10: "caller's arrays do not fit",
     20: "input record invalid",
+    30: "result not finite",
+}
+
+# Values of the heat-transfer status HTSTA(1) beyond each export's own 0, 1, 2.
+HEAT_STATUS = {
+    3: "no wall temperature balances the given heat flux",
+    4: "result not finite",
 }
 
 # The map's input record, in its packed order (offset, name, type, unit, meaning).

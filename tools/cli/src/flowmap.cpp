@@ -52,6 +52,7 @@ std::string map_result(int32_t r) {
     case PIPECORR_MAP_OK: return "success";
     case PIPECORR_MAP_SIZE: return "the caller's arrays do not fit";
     case PIPECORR_MAP_INVALID: return "the input record is invalid";
+    case PIPECORR_MAP_NONFINITE: return "a result is not finite";
     default: return "?";
     }
 }

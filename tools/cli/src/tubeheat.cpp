@@ -121,8 +121,13 @@ CallStatus run_records(CallFrame& f, const HeatSpec& h,
     CallStatus s;
     s.name = "INCONV";
     s.code = f.ints.at("INCONV");
-    s.meaning = s.code == 0 ? "converged" : "not converged (last pass returned)";
-    s.failed = false;
+    if (s.code == PIPECORR_HT_NO_SOLUTION)
+        s.meaning = "no wall temperature balances the given heat flux (last pass returned)";
+    else if (s.code == PIPECORR_HT_NOT_FINITE)
+        s.meaning = "a result is not finite";
+    else
+        s.meaning = s.code == 0 ? "converged" : "not converged (last pass returned)";
+    s.failed = s.code == PIPECORR_HT_NOT_FINITE;
     return s;
 }
 
@@ -185,7 +190,7 @@ HeatSpec spec_h1tube() {
     b.out(TMP, HTTMP_QF, "QF", "W/m2", "heat flux, host reference");
     b.out(TMP, HTTMP_TW, "TW", "K", "wall temperature");
     b.out(TMP, HTTMP_VISW, "VISW", "Pa.s", "viscosity at the final wall temperature");
-    b.out(STA, HTSTA_INCONV, "INCONV", "-", "1 not converged in 10 passes, else 0");
+    b.out(STA, HTSTA_INCONV, "INCONV", "-", "1 not converged in 10 passes, 4 result not finite, else 0");
     h.desc.check = [](const Inputs& a) {
         check_geometry(a);
         if (std::abs(a.i("IFLD")) == 1)
@@ -252,7 +257,7 @@ HeatSpec spec_hbtube() {
     b.out(RES, HTRES_HMIX, "HMIX", "W/(m2.K)", "vapour-resistance coefficient x NR");
     b.out(TMP, HTTMP_QF, "QF", "W/m2", "heat flux, host reference");
     b.out(TMP, HTTMP_TW, "TW", "K", "wall temperature");
-    b.out(STA, HTSTA_INCONV, "INCONV", "-", "1 not converged, else 0");
+    b.out(STA, HTSTA_INCONV, "INCONV", "-", "1 not converged, 3 no wall temperature balances QF, 4 result not finite, else 0");
     b.out(STA, HTSTA_IMIX, "IMIX", "-", "boiling-range code: 0 none, 4 fit limited to 1, 6 correction limited");
     h.desc.check = [](const Inputs& a) {
         check_geometry(a);
@@ -327,7 +332,7 @@ HeatSpec spec_hctube() {
     b.out(RES, HTRES_HSHEAR, "HSHEAR", "W/(m2.K)", "shear part x NR");
     b.out(RES, HTRES_HVAPS, "HVAPS", "W/(m2.K)", "vapour-side coefficient");
     b.out(RES, HTRES_RMIS, "RMIS", "W/m2", "mass-transfer heat-flux mismatch");
-    b.out(STA, HTSTA_INCONV, "INCONV", "-", "0 settled, 2 heat flux still changing, 1 wall temperature");
+    b.out(STA, HTSTA_INCONV, "INCONV", "-", "0 settled, 2 heat flux still changing, 1 wall temperature, 4 result not finite");
     b.out(STA, HTSTA_IVST, "IVST", "-", "vapour-side status: 0, 11, 12, 13");
     h.desc.check = [](const Inputs& a) {
         check_geometry(a);
