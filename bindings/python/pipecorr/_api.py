@@ -13,6 +13,8 @@ import math
 import operator
 import threading
 
+import numpy as np
+
 from . import _calls, _compare, _loader
 from . import _table as T
 from ._calls import INT_SENTINEL as _INT_SENTINEL, PipecorrError
@@ -214,6 +216,66 @@ _HEAT_PICK = {  # field -> (record, 1-based position)
 _IVST = {11: "mass-transfer step not applicable",
          12: "mass-transfer bisection did not converge in 30 steps",
          13: "interface temperature not settled in 5 steps"}
+
+
+def _record_has_array(value):
+    """A record asks for an array call: an array of records (2 or more
+    dimensions), or a field (in a mapping or a sequence) that is an array."""
+    if value is None or isinstance(value, (str, bytes, bytearray)):
+        return False
+    if isinstance(value, np.ndarray):
+        return value.ndim >= 2
+    if hasattr(value, "keys"):
+        return any(_calls.is_array(v) for v in value.values())
+    if hasattr(value, "__iter__"):
+        return any(_calls.is_array(v) for v in value)
+    return False
+
+
+def _record_entries(rec, value, names):
+    """(0-based position, value) of a record given as an array of records
+    (last axis the positions), a sequence or a mapping (names or 1-based
+    positions)."""
+    if value is None:
+        return []
+    if isinstance(value, np.ndarray) and value.ndim >= 2:
+        return [(k, value[..., k]) for k in range(value.shape[-1])]
+    if hasattr(value, "keys"):
+        out = []
+        for key, v in value.items():
+            if isinstance(key, str):
+                if key not in names:
+                    raise KeyError("%s has no field %r (named fields: %s)"
+                                   % (rec, key, ", ".join(sorted(names))))
+                out.append((names[key] - 1, v))
+            else:
+                pos = operator.index(key)
+                if pos < 1:
+                    raise ValueError("%s positions start at 1, not %d" % (rec, pos))
+                out.append((pos - 1, v))
+        return out
+    return list(enumerate(value))
+
+
+_HEAT_ARRAYS = {}
+
+
+def _heat_arrays_class(export, exp):
+    cls = _HEAT_ARRAYS.get(export)
+    if cls is None:
+        doc, fields = _HEAT[export]
+        rows = [(f, u, m + "; array") for f, u, m in fields] + [
+            ("HTTMP", "-", "the temperature records after the call (shape + (5,))"),
+            ("HTRES", "-", "the result records (shape + (10,))"),
+            ("HTSTA", "-", "the status records (shape + (10,))"),
+            ("status", "-", "HTSTA(1) per element; STATUS_MEANINGS gives each code's meaning")]
+        ns = {"STATUS_MEANINGS": dict(exp.status_codes), "_status_kind": exp.status_kind,
+              "failed": _calls.ArrayResult.failed, "shape": _calls.ArrayResult.shape,
+              "meaning": _calls.ArrayResult.meaning, "to_frame": _calls.ArrayResult.to_frame}
+        cls = _HEAT_ARRAYS[export] = _calls.result_class(
+            export.capitalize() + "Arrays", "Result of an array call of %s (%s)." % (export, doc),
+            rows, eq=False, namespace=ns)
+    return cls
 
 
 def _record(rec, value, length, kind, names):
@@ -434,9 +496,12 @@ class Library:
                            warnings=notes)
 
     # Heat transfer ---------------------------------------------------------
-    def _heat(self, export, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES):
+    def _heat(self, export, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES, threads=1,
+              errors="status"):
         given = {"HTOPT": HTOPT, "HTGEO": HTGEO, "HTFLO": HTFLO, "HTPRP": HTPRP,
                  "HTTMP": HTTMP, "HTRES": HTRES, "HTSTA": None}
+        if any(_record_has_array(v) for v in given.values()):
+            return self._heat_arrays(export, given, threads, errors)
         bufs = {}
         for rec, (length, kind, names) in HEAT_RECORDS.items():
             bufs[rec] = _record(rec, given[rec], length, kind, names)
@@ -465,14 +530,69 @@ class Library:
                 notes.append("hctube: vapour side: %s (IVST = %d)" % (_IVST[sta2], sta2))
         return _HEAT_RESULTS[export](**out, **recs, warnings=tuple(notes))
 
-    def h1tube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None):
-        return self._heat("h1tube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES)
+    def _heat_arrays(self, export, given, threads, errors):
+        """Records of arrays: every field broadcast to one shape, the records
+        laid out element after element, one batch call."""
+        if errors not in ("status", "raise"):
+            raise ValueError("errors must be 'status' or 'raise', not %r" % (errors,))
+        threads = _as_int32("threads", threads)
+        exp = self.table[export]
+        entries = {}
+        for rec in ("HTOPT", "HTGEO", "HTFLO", "HTPRP", "HTTMP", "HTRES"):
+            _, kind, names = HEAT_RECORDS[rec]
+            items = exp.arg(rec).items
+            entries[rec] = {}
+            for pos, v in _record_entries(rec, given[rec], names):
+                if pos >= items:
+                    raise ValueError("%s(%d): the record has %d positions" % (rec, pos + 1, items))
+                entries[rec][pos] = _calls.as_array("%s(%d)" % (rec, pos + 1), v,
+                                                    T.T_INT32 if kind == "i" else T.T_DOUBLE)
+        arrays = [a for e in entries.values() for a in e.values()]
+        try:
+            shape = np.broadcast_shapes(*(a.shape for a in arrays))
+        except ValueError:
+            raise ValueError("%s: the record fields' shapes do not broadcast: %s" % (
+                export, ", ".join("%s(%d) %s" % (r, p + 1, a.shape) for r, e in entries.items()
+                                  for p, a in e.items() if a.ndim))) from None
+        bufs = {}
+        for a in exp.args:
+            dtype = np.int32 if a.type == T.T_INT32 else np.float64
+            if a.role == T.STATUS:
+                bufs[a.name] = np.zeros(shape, dtype=np.int32)
+                continue
+            buf = np.zeros(shape + (a.items,), dtype=dtype)
+            for pos, v in entries.get(a.name, {}).items():
+                buf[..., pos] = v
+            bufs[a.name] = buf
+        n = int(np.prod(shape, dtype=np.int64))
+        if n:
+            ptrs = (ctypes.c_void_p * len(exp.args))()
+            strides = (ctypes.c_int64 * len(exp.args))()
+            for a in exp.args:
+                ptrs[a.index] = bufs[a.name].ctypes.data
+                strides[a.index] = 1 if a.role == T.STATUS else a.items
+            bad = ctypes.c_int32(-1)
+            rc = self._batch(exp.index, n, threads, ptrs, strides, ctypes.byref(bad))
+            if rc != T.BATCH_OK:
+                raise ValueError("%s: %s" % (export, self._batch_message(rc)))
+        out = {}
+        for f, _, _ in _HEAT[export][1]:
+            rec, pos = _HEAT_PICK[f]
+            out[f] = np.ascontiguousarray(bufs[rec][..., pos - 1])
+        return _heat_arrays_class(export, exp)(**out, HTTMP=bufs["HTTMP"], HTRES=bufs["HTRES"],
+                                               HTSTA=bufs["HTSTA"], status=bufs["STATUS"])
 
-    def hbtube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None):
-        return self._heat("hbtube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES)
+    def h1tube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None, threads=1,
+               errors="status"):
+        return self._heat("h1tube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES, threads, errors)
 
-    def hctube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None):
-        return self._heat("hctube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES)
+    def hbtube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None, threads=1,
+               errors="status"):
+        return self._heat("hbtube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES, threads, errors)
+
+    def hctube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None, threads=1,
+               errors="status"):
+        return self._heat("hctube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES, threads, errors)
 
 
 _E = inspect.Parameter.empty
@@ -509,10 +629,15 @@ _HEAT_DOC = (
     "           DTV1, DTV2 (31, 32); YV, DYDT (41, 42); RMH (45)\n"
     "    HTTMP  QF [W/m2], TW [K], VISW [Pa.s], -, TI [K] (in and out)\n"
     "    HTRES  starting estimates (position 1, and 2 for hctube); default none\n\n"
-    "Returns %s.")
+    "Returns %s.\n\nArrays: a field's value may be a numpy array or a sequence (and a record an\n"
+    "array of records, positions along the last axis); the fields broadcast by numpy's\n"
+    "rules and every element is evaluated in one batch call (threads=: 1 the calling\n"
+    "thread, 0 every hardware thread). The result, %sArrays, holds the named\n"
+    "outputs as arrays, the records after the call and the per-element status.")
 for _name, (_doc, _f) in _HEAT.items():
     getattr(Library, _name).__doc__ = _HEAT_DOC % (_name, _doc,
-                                                   _HEAT_RESULTS[_name].__name__)
+                                                   _HEAT_RESULTS[_name].__name__,
+                                                   _name.capitalize())
 
 
 # Exports written out here (records as arguments); the rest come from the table.

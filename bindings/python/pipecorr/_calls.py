@@ -177,7 +177,9 @@ class ArrayResult:
         """The result as a pandas DataFrame, one row per element (pandas is
         imported here; it is optional)."""
         import pandas as pd
-        cols = {f.name: np.ravel(getattr(self, f.name)) for f in dataclasses.fields(self)}
+        # One column per field of the element shape (records stay out).
+        cols = {f.name: np.ravel(getattr(self, f.name)) for f in dataclasses.fields(self)
+                if np.shape(getattr(self, f.name)) == self.shape}
         return pd.DataFrame(cols)
 
 
