@@ -260,6 +260,34 @@ def _record_entries(rec, value, names):
 _HEAT_ARRAYS = {}
 
 
+def _struct_dtype(struct):
+    """The numpy dtype of a ctypes record, field for field at its offsets."""
+    return np.dtype({"names": [f for f, _ in struct._fields_],
+                     "formats": [np.float64 if t is ctypes.c_double else np.int32
+                                 for _, t in struct._fields_],
+                     "offsets": [getattr(struct, f).offset for f, _ in struct._fields_],
+                     "itemsize": ctypes.sizeof(struct)})
+
+
+def _point_arrays_class(exp):
+    cls = _HEAT_ARRAYS.get("CALCPOINTRESULTS")
+    if cls is None:
+        rows = [("NX", "-", "grid size of the record's liquid axis"),
+                ("NY", "-", "grid size of the record's gas axis"),
+                ("NVALID", "-", "valid curve points, or 0, -1, -2 (see PointResult)"),
+                ("NCAP", "-", "100, or 0 where slug flow cannot exist")] + [
+            (n, u, m + " (shape + (100,), NaN beyond NVALID)") for n, u, m in _CURVES] + [
+            ("FSCOR", "1/s", "correlated slug frequency (NaN where not computed)"),
+            ("status", "-", "the map result per element (STATUS_MEANINGS)")]
+        ns = {"STATUS_MEANINGS": dict(exp.status_codes), "_status_kind": exp.status_kind,
+              "failed": _calls.ArrayResult.failed, "shape": _calls.ArrayResult.shape,
+              "meaning": _calls.ArrayResult.meaning, "to_frame": _calls.ArrayResult.to_frame}
+        cls = _HEAT_ARRAYS["CALCPOINTRESULTS"] = _calls.result_class(
+            "PointArrays", "Result of an array call of CALCPOINTRESULTS: slug-unit curves per "
+            "operating point.", rows, eq=False, namespace=ns)
+    return cls
+
+
 def _heat_arrays_class(export, exp):
     cls = _HEAT_ARRAYS.get(export)
     if cls is None:
@@ -470,7 +498,9 @@ class Library:
         return MapResult(NX=nx, NY=ny, VSLGRD=_vector(np, vsl, nx), VSGGRD=_vector(np, vsg, ny),
                          STAB=grid)
 
-    def CALCPOINTRESULTS(self, arrays="auto", **kw):
+    def CALCPOINTRESULTS(self, arrays="auto", threads=1, errors="status", **kw):
+        if any(_calls.is_array(v) for v in kw.values()):
+            return self._point_arrays(kw, threads, errors)
         np = _arrays_mode(arrays)
         bound = _MAP_POINT_SIG.bind(**kw)
         bound.apply_defaults()
@@ -494,6 +524,62 @@ class Library:
         return PointResult(NX=dim.NX, NY=dim.NY, NVALID=dim.NVALID, NCAP=dim.NCAP, **values,
                            FSCOR=_stored_double(fscor.value) if dim.NCAP > 0 else None,
                            warnings=notes)
+
+    def _point_arrays(self, kw, threads, errors):
+        """CALCPOINTRESULTS over arrays of MAPIN fields: one record per
+        element, one batch call; curves of 100 values per element, NaN beyond
+        the valid points."""
+        if errors not in ("status", "raise"):
+            raise ValueError("errors must be 'status' or 'raise', not %r" % (errors,))
+        threads = _as_int32("threads", threads)
+        bound = _MAP_POINT_SIG.bind(**kw)
+        bound.apply_defaults()
+        exp = self.table["CALCPOINTRESULTS"]
+        kinds = {n: k for n, k, _, _ in MAPIN_FIELDS}
+        vals = {n: _calls.as_array(n, v, T.T_INT32 if kinds[n] == "i" else T.T_DOUBLE)
+                for n, v in bound.arguments.items()}
+        try:
+            shape = np.broadcast_shapes(*(a.shape for a in vals.values()))
+        except ValueError:
+            raise ValueError("CALCPOINTRESULTS: the argument shapes do not broadcast: %s" % (
+                ", ".join("%s %s" % (k, a.shape) for k, a in vals.items() if a.ndim))) from None
+        n = int(np.prod(shape, dtype=np.int64))
+        recs = np.zeros(n, dtype=_struct_dtype(MAPIN))
+        for name, a in vals.items():
+            recs[name] = np.broadcast_to(a, shape).ravel()
+        recs["MODE"] = 1
+        npt = np.array(exp.arg("NPT").default or 100, dtype=np.int32)
+        dims = np.zeros(n, dtype=_struct_dtype(MAPDIM))
+        curves = {c[0]: np.full((n, int(npt)), np.nan) for c in _CURVES}
+        fscor = np.full(n, np.nan)
+        status = np.zeros(n, dtype=np.int32)
+        if n:
+            ptrs = (ctypes.c_void_p * len(exp.args))()
+            strides = (ctypes.c_int64 * len(exp.args))()
+            data = dict(MAPIN=(recs, 1), NPT=(npt, 0), MAPDIM=(dims, 1), FSCOR=(fscor, 1),
+                        STATUS=(status, 1), **{k: (v, int(npt)) for k, v in curves.items()})
+            for a in exp.args:
+                x, stride = data[a.name]
+                ptrs[a.index], strides[a.index] = x.ctypes.data, stride
+            bad = ctypes.c_int32(-1)
+            rc = self._batch(exp.index, n, threads, ptrs, strides, ctypes.byref(bad))
+            if rc != T.BATCH_OK:
+                raise ValueError("CALCPOINTRESULTS: %s" % self._batch_message(rc))
+        # Only the first NVALID values of a curve are the point's (the scalar
+        # call returns those); the rest read NaN.
+        valid = np.where(dims["NCAP"] > 0, np.clip(dims["NVALID"], 0, int(npt)), 0)
+        beyond = np.arange(int(npt))[None, :] >= valid[:, None]
+        for v in curves.values():
+            v[beyond] = np.nan
+        if errors == "raise" and status.any():
+            k = int(np.flatnonzero(status)[0])
+            raise PipecorrError("CALCPOINTRESULTS", int(status[k]),
+                                MAP_RESULTS.get(int(status[k]), "unknown result"),
+                                index=tuple(int(i) for i in np.unravel_index(k, shape)))
+        cls = _point_arrays_class(exp)
+        return cls(**{f: dims[f].reshape(shape) for f in ("NX", "NY", "NVALID", "NCAP")},
+                   **{k: v.reshape(shape + (int(npt),)) for k, v in curves.items()},
+                   FSCOR=fscor.reshape(shape), status=status.reshape(shape))
 
     # Heat transfer ---------------------------------------------------------
     def _heat(self, export, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES, threads=1,
@@ -609,14 +695,26 @@ for _name, _what, _res, _sig in (
         ("CALCPOINTRESULTS", "slug-unit curves at the record's (VSL, VSG)", "PointResult",
          _MAP_POINT_SIG)):
     _m = getattr(Library, _name)
+    _point = _name == "CALCPOINTRESULTS"
     _m.__signature__ = inspect.Signature(
         [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY),
          inspect.Parameter("arrays", inspect.Parameter.KEYWORD_ONLY, default="auto")]
+        + ([inspect.Parameter("threads", inspect.Parameter.KEYWORD_ONLY, default=1),
+            inspect.Parameter("errors", inspect.Parameter.KEYWORD_ONLY, default="status")]
+           if _point else [])
         + list(_sig.parameters.values()))
     _m.__doc__ = ("%s: %s.\n\nKeyword arguments (the fields of MAPIN; MODE is set by the "
-                  "binding):\n%s\n    arrays  'auto' (numpy arrays when numpy is importable), "
-                  "'list' or 'numpy'\n\nReturns %s; a non-zero result raises PipecorrError."
+                  "binding):\n%s\n    arrays  'numpy' arrays (the default, 'auto') or 'list'"
+                  "\n\nReturns %s; a non-zero result raises PipecorrError."
                   % (_name, _what, _MAP_DOC, _res))
+    if _point:
+        _m.__doc__ += (
+            "\n\nArrays: any field may be a numpy array or a sequence; the fields broadcast "
+            "by numpy's\nrules and every operating point is evaluated in one batch call "
+            "(threads=: 1 the\ncalling thread, 0 every hardware thread). The result, "
+            "PointArrays, has the curves as\narrays of shape + (100,), NaN beyond each "
+            "point's NVALID, and the map result per\nelement in status (errors='raise' "
+            "raises for the first non-zero one).")
 
 _HEAT_DOC = (
     "%s: %s.\n\nRecords, each a sequence (positions 1, 2, ... in order) or a mapping from "
