@@ -108,6 +108,7 @@ def array_rows(lib, export, cols, sizes):
 
 def dask_rows(lib, p6, gow, quick):
     try:
+        import dask
         import dask.array as da
         import distributed
     except ImportError:
@@ -124,12 +125,17 @@ def dask_rows(lib, p6, gow, quick):
     try:
         for export, cols, n in (("pipes6", p6, 10 ** 5 if quick else 10 ** 6),
                                 ("GOW_MOD_mp_gow", gow, 10 ** 4 if quick else 10 ** 5)):
-            kw = cycled(cols, n)
+            # The points are formed on the workers (the pool cycled, as in
+            # the C benchmark): only the graph goes out, only the sums back,
+            # as in a study whose data lives on the cluster.
             chunks = max(n // (4 * workers), 1)
-            lazy = pdask.evaluate(export, library=path,
-                                  **{k: da.from_array(v, chunks=chunks) for k, v in kw.items()})
-            lazy.compute()  # the workers open the library
-            t = best(lambda: lazy.compute(), repeat=2 if quick else 3)
+            index = da.arange(n, chunks=chunks)
+            kw = {k: index.map_blocks(lambda i, v=v: v[i % len(v)], dtype=v.dtype)
+                  for k, v in cols.items()}
+            lazy = pdask.evaluate(export, library=path, **kw)
+            total = [lazy.fields[f].sum() for f in lazy.fields if f != "status"]
+            dask.compute(*total)  # the workers open the library
+            t = best(lambda: dask.compute(*total), repeat=2 if quick else 3)
             out.append((export, n, workers, t / n * 1e9))
     finally:
         client.close()
