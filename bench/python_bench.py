@@ -60,7 +60,7 @@ def scalar_rows(lib, p6, quick):
     point = {k: v[0].item() for k, v in p6.items()}
     extra = dict(RHOREF=1.2, METHOD=1)
     out = []
-    number = 2000 if quick else 20000
+    number = 500 if quick else 2000
     for name, e in lib.table.items():
         if e.family != "twophase" or name not in lib._built:
             continue
@@ -76,7 +76,9 @@ def scalar_rows(lib, p6, quick):
         # The export's own time at the point: one batch call over copies of it.
         copies = {k: np.full(4096, v) for k, v in kw.items()}
         c = best(lambda: fn(**copies), repeat=5) / 4096
-        total = best(call, number=number)
+        # Many short repeats: the best of them is the call's cost on a shared
+        # machine, not the load of the moment.
+        total = best(call, repeat=25, number=number)
         out.append((name, total * 1e6, c * 1e6))
     # pipes6 over the pool: the mix of regimes of the array rows.
     rows = [{k: v[i].item() for k, v in p6.items()} for i in range(len(p6["D"]))]
