@@ -4,6 +4,7 @@
 // that take blocks of elements from a shared counter.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -155,6 +156,38 @@ void run_blocks(const Plan& p, std::atomic<int64_t>& next) noexcept {
     }
 }
 
+// Time to start a thread and hand it work, a few tens of microseconds; a
+// thread is worth starting for at least this much work.
+constexpr double kThreadStart = 50e-6;
+
+// The threads of one call, started as a tree: thread k starts threads 2k+1
+// and 2k+2 before it works and joins them after, so the last thread starts
+// after about log2(size) start times rather than size of them. Thread 0 is
+// the caller.
+struct Pool {
+    const Plan& plan;
+    std::atomic<int64_t> next;
+    std::vector<std::thread> threads;  // slot k: thread k, written by its parent only
+    int64_t size;
+
+    void work(int64_t k) noexcept {
+        int64_t started[2] = {-1, -1};
+        for (int c = 0; c < 2; ++c) {
+            const int64_t child = 2 * k + 1 + c;
+            if (child >= size) break;
+            try {
+                threads[child] = std::thread([this, child] { work(child); });
+                started[c] = child;
+            } catch (...) {
+                // A thread that cannot be started leaves its share to the others.
+            }
+        }
+        run_blocks(plan, next);
+        for (int64_t c : started)
+            if (c >= 0) threads[c].join();
+    }
+};
+
 int32_t hardware_threads() noexcept {
     const unsigned h = std::thread::hardware_concurrency();
     return h == 0 ? 1 : static_cast<int32_t>(std::min<unsigned>(h, kMaxThreads));
@@ -177,16 +210,25 @@ int32_t evaluate(int32_t index, int64_t n, int32_t threads, void* const* arrays,
         run_range(p, 0, n);
         return PIPECORR_BATCH_OK;
     }
-    std::atomic<int64_t> next{0};
-    std::vector<std::thread> pool;
-    try {
-        pool.reserve(static_cast<std::size_t>(want - 1));
-        for (int64_t t = 1; t < want; ++t) pool.emplace_back([&p, &next] { run_blocks(p, next); });
-    } catch (...) {
-        // Threads that could not be started leave their share to the others.
+    // The caller evaluates the first block and times it: a thread is started
+    // only for work that outweighs its start (light points in small numbers
+    // run on fewer threads). Which thread evaluates an element never changes
+    // its result.
+    const auto t0 = std::chrono::steady_clock::now();
+    run_range(p, 0, p.block);
+    const double per = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                       static_cast<double>(p.block);
+    const double rest = per * static_cast<double>(n - p.block);
+    want = std::min<int64_t>(want, 1 + static_cast<int64_t>(rest / kThreadStart));
+    Pool pool{p, {p.block}, {}, want};
+    if (want > 1) {
+        try {
+            pool.threads.resize(static_cast<std::size_t>(want));
+        } catch (...) {
+            pool.size = 1;  // no room for the thread handles: the caller alone
+        }
     }
-    run_blocks(p, next);
-    for (auto& t : pool) t.join();
+    pool.work(0);
     return PIPECORR_BATCH_OK;
 }
 

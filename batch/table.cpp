@@ -144,7 +144,9 @@ constexpr PIPECORR_CODE kIerrCodes[] = {
     {"pipes10", "no flow regime found", -28, 0},
     {"TRANB", "iteration did not converge", -29, 0},
     {"ANNFB", "input data unacceptable", -30, 0},
-    {"FILMTH", "iteration limit exceeded", -31, 0},
+    {"FILMTH", "iteration limit exceeded (the film equation has no root)", -31, 0},
+    {"export", "input not finite", -40, 0},
+    {"export", "result not finite", -41, 0},
 };
 
 constexpr PIPECORR_CODE kReg0Codes[] = {{"", "always 0", 0, 0}};
@@ -185,23 +187,40 @@ constexpr PIPECORR_CODE kIpatowCodes[] = {
 };
 constexpr PIPECORR_CODE kGowStatus[] = {
     {"OK", "valid input, result computed", 0, 0},
-    {"INVALID", "invalid input: IPAT = IPATOW = 0, the gradients NaN", PIPECORR_GOW_INVALID, 0},
+    {"INVALID",
+     "no result: invalid input, or a result that would not be finite (IPAT = IPATOW = 0, the "
+     "gradients NaN)",
+     PIPECORR_GOW_INVALID, 0},
 };
 
 constexpr PIPECORR_CODE kMapStatus[] = {
     {"OK", "success", PIPECORR_MAP_OK, 0},
     {"SIZE", "the caller's arrays do not fit; MAPDIM holds the sizes", PIPECORR_MAP_SIZE, 0},
     {"INVALID", "the input record is invalid", PIPECORR_MAP_INVALID, 0},
+    {"NONFINITE", "a result came out infinite or NaN from a valid record", PIPECORR_MAP_NONFINITE,
+     0},
 };
 
 constexpr PIPECORR_CODE kConvStatus[] = {
     {"CONVERGED", "converged", 0, 0},
     {"NOT_CONVERGED", "not converged within the pass limit; the last pass is returned", 1, 0},
+    {"NOT_FINITE", "a reported coefficient, heat flux or temperature is infinite or NaN",
+     PIPECORR_HT_NOT_FINITE, 0},
+};
+constexpr PIPECORR_CODE kBoilStatus[] = {
+    {"CONVERGED", "converged", 0, 0},
+    {"NOT_CONVERGED", "not converged within the pass limit; the last pass is returned", 1, 0},
+    {"NO_SOLUTION", "IBC = 1, Chen or asymptotic: no wall temperature balances the heat flux",
+     PIPECORR_HT_NO_SOLUTION, 0},
+    {"NOT_FINITE", "a reported coefficient, heat flux or temperature is infinite or NaN",
+     PIPECORR_HT_NOT_FINITE, 0},
 };
 constexpr PIPECORR_CODE kCondStatus[] = {
     {"SETTLED", "heat flux and wall temperature settled", 0, 0},
     {"TW", "wall temperature still changed by more than 0.1 K", 1, 0},
     {"QF", "heat flux still changed by more than 1 %", 2, 0},
+    {"NOT_FINITE", "a reported coefficient, heat flux or temperature is infinite or NaN",
+     PIPECORR_HT_NOT_FINITE, 0},
 };
 
 constexpr PIPECORR_CODE kPointStatus[] = {
@@ -578,7 +597,8 @@ constexpr auto kMapArgs =
          array_out("VSLGRD", "m/s", "liquid superficial velocities", 1),
          array_out("VSGGRD", "m/s", "gas superficial velocities", 2),
          array_out("STAB", "Pa/m", "signed stability value per cell, liquid index fastest", 1, 2),
-         status("the function result: 0 success, 10 arrays do not fit, 20 invalid record"));
+         status("the function result: 0 success, 10 arrays do not fit, 20 invalid record, 30 a "
+                "result not finite"));
 
 constexpr auto kPointArgs = args(
     record("MAPIN", PIPECORR_TYPE_MAPIN, PIPECORR_ROLE_IN, 1,
@@ -595,7 +615,8 @@ constexpr auto kPointArgs = args(
               -1, PIPECORR_MAP_NCURVE),
     array_out("RLSLF", "-", "LSLUG / LFILM", 1, -1, PIPECORR_MAP_NCURVE),
     od("FSCOR", "1/s", "slug frequency from the empirical correlation at the point"),
-    status("the function result: 0 success, 10 arrays do not fit, 20 invalid record"));
+    status("the function result: 0 success, 10 arrays do not fit, 20 invalid record, 30 a "
+           "result not finite"));
 
 #define PIPECORR_HEAT_ARGS(sta_meaning)                                                 \
     args(record("HTOPT", PIPECORR_TYPE_INT32, PIPECORR_ROLE_IN, HTOPT_LEN, "options",   \
@@ -613,9 +634,11 @@ constexpr auto kPointArgs = args(
          record("HTSTA", PIPECORR_TYPE_INT32, PIPECORR_ROLE_OUT, HTSTA_LEN, "status",   \
                 kHtstaFields),                                                          \
          status(sta_meaning))
-constexpr auto kH1Args = PIPECORR_HEAT_ARGS("HTSTA[HTSTA_INCONV]: 0 converged, 1 not converged");
+constexpr auto kH1Args = PIPECORR_HEAT_ARGS(
+    "HTSTA[HTSTA_INCONV]: 0 converged, 1 not converged, 3 no solution (hbtube), 4 not finite");
 constexpr auto kHcArgs = PIPECORR_HEAT_ARGS(
-    "HTSTA[HTSTA_INCONV]: 0 settled, 2 heat flux still changing, 1 wall temperature");
+    "HTSTA[HTSTA_INCONV]: 0 settled, 2 heat flux still changing, 1 wall temperature, 4 not "
+    "finite");
 #undef PIPECORR_HEAT_ARGS
 
 constexpr auto kDeriveArgs =
@@ -825,7 +848,7 @@ constexpr Entry kEntries[] = {
                      "single-phase tube-side coefficient", kH1Args, kConvStatus,
                      PIPECORR_STATUS_HTSTA, "HTSTA"),
     entry<&::hbtube>("hbtube", "pipecorr_hbtube_batch", "tubeheat",
-                     "flow-boiling tube-side coefficient at one quality", kH1Args, kConvStatus,
+                     "flow-boiling tube-side coefficient at one quality", kH1Args, kBoilStatus,
                      PIPECORR_STATUS_HTSTA, "HTSTA"),
     entry<&::hctube>("hctube", "pipecorr_hctube_batch", "tubeheat",
                      "condensation tube-side coefficient at one quality", kHcArgs, kCondStatus,

@@ -25,5 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                    ivisc, &visem, &opt);
     if (ipat < 0 || ipat > 7) pipecorr::fuzz::fail("IPAT outside the codes", ipat);
     if (ipatow == 0 && !std::isnan(o[3])) pipecorr::fuzz::fail("invalid input without NaN", ipatow);
+    // A result (a pattern) always has finite gradients.
+    for (int i = 3; i < 7; ++i)
+        if (ipatow != 0 && !std::isfinite(o[i])) pipecorr::fuzz::fail("result not finite", ipatow);
     return 0;
 }

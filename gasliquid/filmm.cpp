@@ -3,6 +3,7 @@
 // entrained droplets. The film velocity is found where the combined film and
 // core momentum balance vanishes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "gasliquid/closures.h"
@@ -85,6 +86,62 @@ struct Film {
 
 constexpr int kScanPoints = 999;
 constexpr int kSecantPasses = 100;
+// Passes of the bracketed solve that follows an unconverged secant.
+constexpr int kBracketPasses = 100;
+constexpr double kResidualTol = 0.0005;  // Pa/m
+
+// Film-velocity evaluations of one call (scan and secant), kept for the case
+// where the scan found no sign change and the secant did not converge.
+struct Evaluations {
+    struct Point {
+        double v, r;  // film velocity, residual
+    };
+    std::array<Point, kScanPoints + 1 + kSecantPasses> p;
+    int n = 0;
+    void add(double vf, double res) noexcept { p[n++] = {vf, res}; }
+
+    // The first evaluation of smallest |residual| at film velocities from VLO
+    // up (the caller makes sure one exists).
+    Point closest(double VLO) const noexcept {
+        Point best{0.0, HUGE_VAL};
+        bool found = false;
+        for (int i = 0; i < n; ++i) {
+            if (p[i].v >= VLO && (!found || std::fabs(p[i].r) < std::fabs(best.r))) {
+                best = p[i];
+                found = true;
+            }
+        }
+        return best;
+    }
+
+    // The pair of evaluations a, b (a.v < b.v) at film velocities from VLO up
+    // that are neighbours in film velocity, have residuals of opposite signs
+    // and lie nearest to the scan's start U. False when no evaluation pair
+    // straddles a sign change.
+    bool nearest_bracket(double VLO, double U, Point& a, Point& b) noexcept {
+        Point* const end = std::remove_if(p.begin(), p.begin() + n, [VLO](const Point& q) {
+            return !(q.v >= VLO) || !std::isfinite(q.r);
+        });
+        std::sort(p.begin(), end, [](const Point& x, const Point& y) {
+            return x.v < y.v || (x.v == y.v && x.r < y.r);
+        });
+        bool found = false;
+        double best = 0.0;
+        for (Point* q = p.begin(); q + 1 < end; ++q) {
+            const Point& lo = q[0];
+            const Point& hi = q[1];
+            if (!((lo.r < 0.0 && hi.r > 0.0) || (lo.r > 0.0 && hi.r < 0.0))) continue;
+            const double dist = U < lo.v ? lo.v - U : U > hi.v ? U - hi.v : 0.0;
+            if (!found || dist < best) {
+                found = true;
+                best = dist;
+                a = lo;
+                b = hi;
+            }
+        }
+        return found;
+    }
+};
 
 }  // namespace
 
@@ -106,20 +163,28 @@ void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, doub
     // velocity for a sign change of the residual.
     const double U = std::min(10.0, std::max(3.0, (4.0 - 3.0 * m.sinA) * (VSG + VSL)));
     const double step = (U - VSL * (1.0 - FE)) / 1000.0;
+    Evaluations seen;
     VF = U;
     const double R0 = m.FILMR(VF);
+    seen.add(VF, R0);
     double Vprev = U, Rprev = R0;
     double R = R0;
-    // The evaluation closest to a balance, kept for a secant that cannot move.
+    bool bracketed = false;
+    // The evaluation closest to a balance, kept for a secant that cannot move
+    // after a bracketed scan.
     double Vbest = U, Rbest = std::fabs(R0);
     for (int i = 1; i <= kScanPoints; ++i) {
         VF = U - i * step;
         R = m.FILMR(VF);
+        seen.add(VF, R);
         if (std::fabs(R) < Rbest) {
             Vbest = VF;
             Rbest = std::fabs(R);
         }
-        if (Rprev * R < 0.0) break;
+        if (Rprev * R < 0.0) {
+            bracketed = true;
+            break;
+        }
         // The retained residual is shifted by 1e-6 after a step without a
         // sign change.
         Rprev = R + 1e-6;
@@ -127,14 +192,13 @@ void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, doub
     }
 
     double xa = Vprev, Ra = Rprev, xb = VF, Rb = R;
+    bool converged = false, stalled = false;
     ITNO = 1;
     for (;;) {
         if (Rb == Ra) {
             // Equal residuals leave the secant step undefined (no film
-            // solution in reach): report the evaluation closest to a balance,
-            // marked as not converged.
-            VF = Vbest;
-            m.FILMR(VF);
+            // solution in reach): marked as not converged.
+            stalled = true;
             ITNO = kSecantPasses + 1;
             break;
         }
@@ -144,6 +208,7 @@ void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, doub
         if (xs <= 0.0) xs = 0.5 * std::min(xa, xb);
         VF = xs;
         R = m.FILMR(VF);
+        seen.add(VF, R);
         if (std::fabs(R) < Rbest) {
             Vbest = VF;
             Rbest = std::fabs(R);
@@ -154,9 +219,64 @@ void FILMM(const GowState& S, double D, double EPS, double ANG, double VSL, doub
         }
         xb = xs;
         Rb = R;
-        if (std::fabs(R) < 0.0005) break;
+        if (std::fabs(R) < kResidualTol) {
+            converged = true;
+            break;
+        }
         ++ITNO;
         if (ITNO > kSecantPasses) break;
+    }
+
+    if (!converged && !bracketed) {
+        // A secant started without a bracket can wander to film velocities of
+        // hundreds of m/s. Solve between the two evaluations on the film's
+        // physical branch whose residuals straddle zero (Illinois false
+        // position); without such a pair, or should that not converge, end at
+        // the evaluation closest to a balance. ITNO stays 101: the secant
+        // failed. The physical branch is the scanned range and above: below
+        // the last scan point the film all but fills the pipe and the core
+        // velocity grows without bound, and a sign change there is an artefact
+        // of that limit, not a film.
+        const double VLO = U - kScanPoints * step;  // the last scan point
+        Evaluations::Point best = seen.closest(VLO);
+        Evaluations::Point a{}, b{};
+        const bool straddled = seen.nearest_bracket(VLO, U, a, b);
+        if (straddled) {
+            for (int pass = 0; pass < kBracketPasses; ++pass) {
+                const double xi = b.v - b.r * (b.v - a.v) / (b.r - a.r);
+                // Bracket closed to rounding: a jump of the residual, no root.
+                if (!(xi > std::min(a.v, b.v) && xi < std::max(a.v, b.v))) break;
+                const double EPSIc = m.EPSI, FIc = m.FI;
+                VF = xi;
+                R = m.FILMR(VF);
+                if (!std::isfinite(R)) {
+                    // No value there: the carried roughness and friction
+                    // factor stay as they were.
+                    m.EPSI = EPSIc;
+                    m.FI = FIc;
+                    break;
+                }
+                if (std::fabs(R) < std::fabs(best.r)) best = {VF, R};
+                if (std::fabs(R) < kResidualTol) {
+                    converged = true;
+                    break;
+                }
+                if ((R < 0.0) != (b.r < 0.0)) {
+                    a = b;
+                } else {
+                    a.r *= 0.5;  // the same end kept twice: halve its residual
+                }
+                b = {xi, R};
+            }
+        }
+        if (!converged && (VF != best.v || (stalled && !straddled))) {
+            VF = best.v;
+            m.FILMR(VF);
+        }
+    } else if (stalled) {
+        // The evaluation closest to a balance.
+        VF = Vbest;
+        m.FILMR(VF);
     }
 
     FI = m.FI;

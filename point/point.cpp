@@ -5,14 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "twophase/pipes1.h"
-#include "twophase/pipes10.h"
-#include "twophase/pipes2.h"
-#include "twophase/pipes4.h"
-#include "twophase/pipes6.h"
-#include "twophase/pipes7.h"
-#include "twophase/pipes8.h"
-#include "twophase/pipes9.h"
+#include "pipecorr.h"
 
 namespace pipecorr {
 
@@ -116,42 +109,42 @@ void point_gradient(int32_t c, const PIPECORR_POINT& p, const PIPECORR_DERIVED& 
     const int32_t pr = s.IPRINT;
     switch (c) {
         case PIPECORR_CORR_PIPES1:
-            pipes1(pr, ierr, p.D, d.GM, d.XG, d.XL, d.GL, d.GG, p.RHOG, p.RHOL, rhoref, p.VISL, p.VISG, d.EPS,
-                   s.EPSMIN, d.VSL, d.VSG, d.SINT, p.GRAV, reg, vfrac, pgf, pgh);
+            ::pipes1(pr, &ierr, p.D, d.GM, d.XG, d.XL, d.GL, d.GG, p.RHOG, p.RHOL, rhoref, p.VISL, p.VISG, d.EPS,
+                     s.EPSMIN, d.VSL, d.VSG, d.SINT, p.GRAV, &reg, &vfrac, &pgf, &pgh);
             break;
         case PIPECORR_CORR_PIPES2:
-            pipes2(pr, ierr, p.D, d.GM, d.XG, d.XL, d.GL, d.GG, p.RHOG, p.RHOL, rhoref, p.VISL, p.VISG, d.EPS,
-                   s.EPSMIN, d.VSL, d.VSG, d.SINT, p.GRAV, reg, vfrac, pgf, pgh);
+            ::pipes2(pr, &ierr, p.D, d.GM, d.XG, d.XL, d.GL, d.GG, p.RHOG, p.RHOL, rhoref, p.VISL, p.VISG, d.EPS,
+                     s.EPSMIN, d.VSL, d.VSG, d.SINT, p.GRAV, &reg, &vfrac, &pgf, &pgh);
             break;
         case PIPECORR_CORR_PIPES4:
-            pipes4(pr, ierr, s.METHOD, d.GM, d.XG, d.XL, p.D, p.RHOG, p.RHOL, d.EPS, s.EPSMIN, p.VISG, p.VISL,
-                   d.SINT, p.GRAV, reg, rhom, vfrac, pgf, pgh);
+            ::pipes4(pr, &ierr, s.METHOD, d.GM, d.XG, d.XL, p.D, p.RHOG, p.RHOL, d.EPS, s.EPSMIN, p.VISG, p.VISL,
+                     d.SINT, p.GRAV, &reg, &rhom, &vfrac, &pgf, &pgh);
             break;
         case PIPECORR_CORR_PIPES6:
-            pipes6(pr, ierr, p.D, gm, d.XG, d.XL, p.RHOG, p.RHOL, d.RHONS, d.GG, d.GL, p.VISG, p.VISL, d.VM,
-                   d.VSG, d.VSL, d.SINT, p.GRAV, p.P, p.SIGMA, d.EPS, s.EPSMIN, reg, vfrac, s.ICHOKE, accf, pgf,
-                   pgh);
+            ::pipes6(pr, &ierr, p.D, &gm, d.XG, d.XL, p.RHOG, p.RHOL, d.RHONS, d.GG, d.GL, p.VISG, p.VISL, d.VM,
+                     d.VSG, d.VSL, d.SINT, p.GRAV, p.P, p.SIGMA, d.EPS, s.EPSMIN, &reg, &vfrac, s.ICHOKE, &accf,
+                     &pgf, &pgh);
             break;
         case PIPECORR_CORR_PIPES7:
-            pipes7(pr, ierr, p.D, d.GM, d.XG, d.XL, p.RHOG, p.RHOL, d.RHONS, p.VISG, p.VISL, d.VM, d.SINT,
-                   p.GRAV, p.P, p.SIGMA, d.EPS, s.EPSMIN, reg, vfrac, pgf, pgh);
+            ::pipes7(pr, &ierr, p.D, d.GM, d.XG, d.XL, 0.0, p.RHOG, p.RHOL, d.RHONS, p.VISG, p.VISL, d.VM, d.SINT,
+                     p.GRAV, p.P, p.SIGMA, d.EPS, s.EPSMIN, &reg, &vfrac, &pgf, &pgh);
             break;
         case PIPECORR_CORR_PIPES8:
-            pipes8(pr, ierr, p.D, gm, d.XG, d.XL, p.RHOG, p.RHOL, d.RHONS, d.GG, d.GL, p.VISG, p.VISL, d.VM,
-                   d.VSG, d.VSL, d.SINT, p.GRAV, p.P, p.SIGMA, d.EPS, s.EPSMIN, reg, vfrac, s.ICHOKE, accf, pgf,
-                   pgh);
+            ::pipes8(pr, &ierr, p.D, &gm, d.XG, d.XL, p.RHOG, p.RHOL, d.RHONS, d.GG, d.GL, p.VISG, p.VISL, d.VM,
+                     d.VSG, d.VSL, d.SINT, p.GRAV, p.P, p.SIGMA, d.EPS, s.EPSMIN, &reg, &vfrac, s.ICHOKE, &accf,
+                     &pgf, &pgh);
             break;
         case PIPECORR_CORR_PIPES9:
-            pipes9(pr, ierr, p.D, gm, d.XG, d.XL, p.RHOG, p.RHOL, d.RHONS, d.GG, d.GL, p.VISG, p.VISL, d.VM,
-                   d.VSG, d.VSL, d.SINT, p.GRAV, p.P, p.SIGMA, d.EPS, s.EPSMIN, reg, vfrac, s.ICHOKE, accf, pgf,
-                   pgh);
+            ::pipes9(pr, &ierr, p.D, &gm, d.XG, d.XL, p.RHOG, p.RHOL, d.RHONS, d.GG, d.GL, p.VISG, p.VISL, d.VM,
+                     d.VSG, d.VSL, d.SINT, p.GRAV, p.P, p.SIGMA, d.EPS, s.EPSMIN, &reg, &vfrac, s.ICHOKE, &accf,
+                     &pgf, &pgh);
             break;
         case PIPECORR_CORR_PIPES10:
             // pipes10 reads EPS only through the single-phase friction factor,
             // which takes max(EPS, EPSMIN) itself; passing the larger one lets
             // its annular model (both roughnesses positive) run for a smooth pipe.
-            pipes10(pr, ierr, p.D, p.RHOG, p.RHOL, p.VISG, p.VISL, d.VM, d.VSG, d.VSL, d.SINT, p.GRAV, p.SIGMA,
-                    std::max(d.EPS, s.EPSMIN), s.EPSMIN, reg, vfrac, pgf, pgh);
+            ::pipes10(pr, &ierr, p.D, d.GM, p.RHOG, p.RHOL, p.VISG, p.VISL, d.VM, d.VSG, d.VSL, d.SINT, p.GRAV,
+                      p.SIGMA, std::max(d.EPS, s.EPSMIN), s.EPSMIN, &reg, &vfrac, &pgf, &pgh);
             break;
         default:
             ierr = 0;

@@ -20,8 +20,9 @@ PIPECORR_SETTINGS default_settings() noexcept;
 // True for a PIPECORR_CORR_* number this build evaluates.
 bool known_correlation(int32_t CORR) noexcept;
 
-// Correlation CORR at a point whose inputs D already holds; OUT gets every
-// output, NaN where the correlation stored none.
+// Correlation CORR at a point whose inputs D already holds, called through its
+// export (so its finite-value checks apply); OUT gets every output, NaN where
+// the correlation stored none.
 void point_gradient(int32_t CORR, const PIPECORR_POINT& PT, const PIPECORR_DERIVED& D,
                     const PIPECORR_SETTINGS& S, PIPECORR_GRADIENT& OUT) noexcept;
 

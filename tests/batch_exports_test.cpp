@@ -436,6 +436,15 @@ TEST(BatchArguments, RefusedWithTheirStatusAndNothingWritten) {
     EXPECT_EQ(pipecorr_batch(c.index(), 10, 1, nullptr, s.data(), &bad), PIPECORR_BATCH_NULL_ARRAY);
     EXPECT_EQ(pipecorr_batch(c.index(), 10, 1, p.data(), nullptr, nullptr),
               PIPECORR_BATCH_NULL_ARRAY);
+    // Any thread count is accepted: more threads than elements or than the
+    // library starts change nothing.
+    BatchColumns many = twophase_columns("pipes6", pts, kFill, kFillInt);
+    BatchColumns one = twophase_columns("pipes6", pts, kFill, kFillInt);
+    EXPECT_EQ(many.run(std::numeric_limits<int32_t>::max()), PIPECORR_BATCH_OK);
+    EXPECT_EQ(one.run(1), PIPECORR_BATCH_OK);
+    EXPECT_EQ(many.bytes("PGF"), one.bytes("PGF"));
+    EXPECT_EQ(many.bytes("IERR"), one.bytes("IERR"));
+
     EXPECT_STREQ(pipecorr_batch_message(PIPECORR_BATCH_BAD_STRIDE),
                  "stride makes an element address overflow, or outputs of different elements "
                  "overlap");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ const char* kHeaders[] = {"twophase.h", "threephase.h", "flowmap.h", "tubeheat.h
 // The numbered argument table nearest before each prototype, by export name.
 std::map<std::string, std::vector<Row>> header_tables() {
     std::map<std::string, std::vector<Row>> out;
-    const std::regex row(R"(^\s*\*\s+(\d+)\s+(\S+)\s+(.*)$)");
+    const std::regex row(R"(^\s*\*\s+(\d+)\s+([A-Za-z(][A-Za-z0-9_()]*)\s+(.*)$)");
     const std::regex proto(R"(PIPECORR_API\s+[\w ]+?\s*\**\s*(\w+)\s*\()");
     for (const char* h : kHeaders) {
         std::istringstream in(read(std::string(PIPECORR_SOURCE_DIR) + "/include/pipecorr/" + h));
@@ -149,6 +150,39 @@ TEST(ExportTable, TwoPhaseStatusCodesAgreeWithTheHeader) {
         if (p6.status_codes[k].code != 0)
             table[p6.status_codes[k].code] = {p6.status_codes[k].name, p6.status_codes[k].meaning};
     EXPECT_EQ(table, header);
+}
+
+std::set<int32_t> status_codes(const char* name) {
+    const PIPECORR_EXPORT& x = pipecorr_exports(nullptr)[pipecorr_export_index(name)];
+    std::set<int32_t> v;
+    for (int32_t k = 0; k < x.nstatus; ++k) v.insert(x.status_codes[k].code);
+    return v;
+}
+
+// Every status value a header names (PIPECORR_MAP_NONFINITE (30), ...) has
+// its meaning in the table.
+TEST(ExportTable, MapAndHeatStatusValuesOfTheHeadersAreInTheTable) {
+    const std::regex named(R"(PIPECORR_(MAP|HT)_[A-Z_]+ \((\d+)\))");
+    struct Family {
+        const char* header;
+        std::vector<const char*> exports;
+    };
+    const Family families[] = {{"flowmap.h", {"CALCMAPRESULTS", "CALCPOINTRESULTS"}},
+                               {"tubeheat.h", {"h1tube", "hbtube", "hctube"}}};
+    for (const Family& f : families) {
+        const std::string text =
+            read(std::string(PIPECORR_SOURCE_DIR) + "/include/pipecorr/" + f.header);
+        std::set<int32_t> all;
+        for (const char* e : f.exports)
+            for (int32_t c : status_codes(e)) all.insert(c);
+        int found = 0;
+        for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m, ++found)
+            EXPECT_TRUE(all.count(std::stoi((*m)[2]))) << f.header << ": " << (*m)[0];
+        EXPECT_GT(found, 0) << f.header;
+    }
+    for (const char* e : {"h1tube", "hbtube", "hctube"})
+        EXPECT_TRUE(status_codes(e).count(PIPECORR_HT_NOT_FINITE)) << e;
+    EXPECT_TRUE(status_codes("hbtube").count(PIPECORR_HT_NO_SOLUTION));
 }
 
 // What the bindings rely on, for every export: names resolve both ways, the

@@ -67,6 +67,12 @@ if(_have_fortran)
         -DEXPECTED=${PROJECT_SOURCE_DIR}/examples/fortran/expected_unit8.txt
         -P ${PROJECT_SOURCE_DIR}/examples/fortran/compare_unit8.cmake)
   endif()
+  # A host with floating-point traps on: a SIGFPE in any family fails it.
+  if(TARGET pipecorr_fortran_trap_host)
+    add_test(NAME fortran_trap_host COMMAND pipecorr_fortran_trap_host)
+    set_tests_properties(fortran_trap_host PROPERTIES
+      PASS_REGULAR_EXPRESSION "all calls returned" FAIL_REGULAR_EXPRESSION "FAIL")
+  endif()
 else()
   add_test(NAME fortran_binding
     COMMAND ${CMAKE_COMMAND} -DWHAT=gfortran -P ${CMAKE_CURRENT_SOURCE_DIR}/install/missing_tool.cmake)

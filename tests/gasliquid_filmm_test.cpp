@@ -189,6 +189,67 @@ TEST(FILMM, EqualResidualsEndAtTheBestScanPoint) {
     EXPECT_EQ(f.PAT, PAT_ANN);
 }
 
+TEST(FILMM, LostSecantAfterAnUnbracketedScanEndsOnTheFilm) {
+    // Oil-water mixture (oil cut 0.188: density, dispersion viscosity
+    // VISW/(1 - cut)^2.5 and tension by the cut) falling 44.5 degrees in a 0.87 m
+    // pipe at 0.08 m/s. The residual is negative all the way from U = 3 m/s
+    // down; the secant from the scan's end jumps to 2000 m/s and back, never
+    // settling. The film lies just above U: the bracketed solve finds it.
+    Film f;
+    const double VSO = 0.0033051241576363306, VSW = 0.01425785839703465;
+    const double oc = VSO / (VSO + VSW);
+    f.D = 0.872212848332613;
+    f.EPS = 0.0063404789989658;
+    f.ANG = -44.46999013219907;
+    f.VSL = VSO + VSW;
+    f.VSG = 0.06476938493614874;
+    f.RHOL = 1086.2206277941323 * (1.0 - oc) + 799.4075684128757 * oc;
+    f.RHOG = 2.3211525346322444;
+    f.VISL = 0.00041761382929895633 / std::pow(1.0 - oc, 2.5);
+    f.VISG = 1.6545670658907998e-05;
+    f.SIGMA = 0.05010473678467173 * (1.0 - oc) + 0.014267515348680686 * oc;
+    f.P = 3181784.060832084;
+    f.IOPT = -1;
+    f.run();
+    EXPECT_EQ(f.ITNO, 101);  // the secant itself failed
+    EXPECT_GT(f.VF, 3.0);
+    EXPECT_LT(f.VF, 10.0);
+    EXPECT_LT(std::fabs(f.residual()), 0.0005);
+    EXPECT_NEAR(f.HLF, (1.0 - f.FE) * f.VSL / f.VF, 1e-15);
+    // A thin film: the gradient is gravity on film and core less wall friction,
+    // far below the liquid's hydrostatic 7100 Pa/m.
+    EXPECT_GT(f.DPDX, 0.0);
+    EXPECT_LT(f.DPDX, 200.0);
+}
+
+TEST(FILMM, UnbracketedScanWithoutAFilmEndsAtTheScanPointClosestToABalance) {
+    // Viscous liquid trickling up a vertical pipe under 11 m/s of gas: the
+    // residual is positive from U = 10 m/s down to the last scan point and
+    // turns negative only where the film all but fills the pipe. That sign
+    // change is no film; the result is the evaluation closest to a balance at
+    // or above the last scan point, here that point itself.
+    Film f;
+    f.D = 0.1780887293462374;
+    f.EPS = 6.1932231152301629e-06;
+    f.ANG = 90.0;
+    f.VSL = 0.01465269571869264;
+    f.VSG = 11.069897868943682;
+    f.RHOL = 881.98378683996668;
+    f.RHOG = 2.2038783483221636;
+    f.VISL = 0.07149358926790006;
+    f.VISG = 2.3329019245110937e-05;
+    f.SIGMA = 0.074923475040056559;
+    f.P = 4740.7787214800192;
+    f.run();
+    const double U = 10.0;
+    const double last_scan = U - 999.0 * (U - f.VSL * (1.0 - f.FE)) / 1000.0;
+    EXPECT_EQ(f.ITNO, 101);
+    EXPECT_EQ(f.VF, last_scan);
+    EXPECT_GT(f.residual(), 0.0);
+    EXPECT_TRUE(f.all_finite());
+    EXPECT_NEAR(f.HLF, (1.0 - f.FE) * f.VSL / f.VF, 1e-15);
+}
+
 TEST(FILMM, SecantPassLimit) {
     // A nearly dry pipe at high gas rate: the secant does not settle in 100
     // passes; the last evaluation is returned with the count 101.

@@ -501,3 +501,213 @@ TEST(GowEntry, ConcurrentCallsGiveTheSerialResults) {
 
 }  // namespace
 }  // namespace pipecorr
+
+namespace pipecorr {
+namespace {
+
+// Every holdup and fraction of a valid result is one, and they agree: the
+// water holdups do not exceed the liquid holdups they are part of, and a slug
+// result has a slug unit.
+void expect_sound(const Call& c, const Call::Out& o) {
+    ASSERT_NE(o.IPATOW, GOW_IPATOW_INVALID);
+    for (double v : {o.DPDX, o.DPF, o.DPG, o.DPA, o.VF, o.VC}) EXPECT_TRUE(std::isfinite(v));
+    for (double v : {o.LAMO, o.HW, o.HWF, o.HLF, o.HLS, o.WWF, o.WWF0, o.WWFW}) {
+        EXPECT_GE(v, 0.0);
+        EXPECT_LE(v, 1.0 + 1e-15);
+    }
+    EXPECT_LE(o.HWF, o.HLF * (1.0 + 1e-15));
+    if (o.IPAT == GOW_IPAT_DB || o.IPAT == GOW_IPAT_LIQ) {
+        EXPECT_LE(o.HW, o.HLF * (1.0 + 1e-15));
+    }
+    if (o.IPAT == GOW_IPAT_INT) {
+        EXPECT_GT(o.LF, 0.0);
+        EXPECT_GT(o.LU, o.LF);
+        EXPECT_GT(o.RLS, 0.0);
+        EXPECT_LE(o.RLS, 1.0);
+        EXPECT_GT(o.FSLUG, 0.0);
+    }
+    // A few times the liquid's hydrostatic gradient plus a generous friction
+    // allowance.
+    const double VM = c.VSG + c.VSO + c.VSW;
+    const double rho = std::max(c.RHOO, c.RHOW);
+    EXPECT_LT(std::fabs(o.DPDX), 5.0 * rho * 9.81 + 0.05 * rho * VM * VM / c.D);
+}
+
+Call point(const double (&x)[16], int32_t ivisc, double opt) {
+    Call c;
+    double* f[] = {&c.D,    &c.EPS,  &c.ANG,  &c.VSG,  &c.VSO,   &c.VSW,   &c.RHOG,  &c.RHOO,
+                   &c.RHOW, &c.VISG, &c.VISO, &c.VISW, &c.SIGGO, &c.SIGGW, &c.SIGOW, &c.P};
+    for (int i = 0; i < 16; ++i) *f[i] = x[i];
+    c.IVISC = ivisc;
+    c.OPT = opt;
+    c.VISEM = 0.002;
+    return c;
+}
+
+// Physical points at which the model returned an absurd gradient, a negative
+// film or slug-unit length or holdups that cannot be; each now gives its sound
+// result. Inputs: D EPS ANG VSG VSO VSW RHOG RHOO RHOW VISG VISO VISW SIGGO
+// SIGGW SIGOW P.
+TEST(GowEntry, PointsThatFailedBeforeGiveSoundResults) {
+    struct Case {
+        const char* what;
+        double x[16];
+        int32_t ivisc;
+        double opt;
+        void (*check)(const Call&, const Call::Out&);
+    };
+    const Case cases[] = {
+        {"film secant lost after a scan without sign change (was DPF = -1.1e8 Pa/m at "
+         "VF = 2175 m/s)",
+         {0.872212848332613, 0.0063404789989658, -44.46999013219907, 0.06476938493614874,
+          0.0033051241576363306, 0.01425785839703465, 2.3211525346322444, 799.4075684128757,
+          1086.2206277941323, 1.6545670658907998e-05, 0.0004279662239831148,
+          0.00041761382929895633, 0.014267515348680686, 0.05010473678467173,
+          0.039588507562384474, 3181784.060832084},
+         1, -1.0,
+         [](const Call&, const Call::Out& o) {
+             // The film lies just above the scan's upper velocity of 3 m/s: a
+             // thin falling film whose weight the gas nearly balances.
+             EXPECT_EQ(o.ITNO, 101);
+             EXPECT_NEAR(o.VF, 4.11, 0.01);
+             EXPECT_NEAR(o.DPDX, 77.3, 0.3);
+         }},
+        {"three-phase slug unit of negative length (was LU = -0.029 m, DPDX = +2.4e7 Pa/m)",
+         {0.013287580591373862, 0.00010252801665124583, -14.529482538263032, 6.009696733774477,
+          0.009666664731903845, 0.009149078891337283, 12.635238628158124, 827.4829852219918,
+          1079.3299438260667, 2.929105295900515e-05, 0.0005575914320420953,
+          0.00041627297130761813, 0.025625151059395425, 0.049734023398262175,
+          0.026790031168863998, 961795.266139956},
+         7, 0.0,
+         [](const Call& c, const Call::Out& o) {
+             // The gas-liquid slug result of the oil-water mixture stands: oil
+             // drops in water, VISL = VISW/(1 - oil cut)^2.5.
+             const double oc = c.ocut(), VSL = c.VSO + c.VSW;
+             const double visl = c.VISW / std::pow(1.0 - oc, 2.5);
+             GowState st;
+             st.AREA = kPi * c.D * c.D * 0.25;
+             double HL, FF, FI, FFS, DPDX, DPF, DPG, DPA, LU, LS = 0, LF, HLF, VF, VC, VT, FSLUG,
+                 RLS, HLS, DELTA, WWF, WWF0, SI;
+             PatCode pat = PAT_INT;
+             int32_t ipat = IPAT_INT, itno = 0;
+             SLUG3(st, c.D, c.EPS, c.ANG, VSL, c.VSG, c.rhol(), c.RHOG, visl, c.VISG, c.sigma(),
+                   HL, FF, FI, FFS, DPDX, DPF, DPG, DPA, pat, ipat, LU, LS, LF, HLF, VF, VC, VT,
+                   FSLUG, RLS, HLS, DELTA, WWF, WWF0, SI, itno, 0);
+             ASSERT_EQ(pat, PAT_INT);
+             EXPECT_EQ(o.IPAT, GOW_IPAT_INT);
+             EXPECT_EQ(o.IPATOW, GOW_IPATOW_OW);
+             EXPECT_EQ(o.DPDX, DPDX);
+             EXPECT_EQ(o.LF, LF);
+             EXPECT_EQ(o.LU, LU);
+             EXPECT_EQ(o.ITNO, itno);
+             EXPECT_DOUBLE_EQ(o.HWF, HLF * (1.0 - oc));
+             EXPECT_NEAR(o.DPDX, -978.0, 0.5);
+             EXPECT_NEAR(o.LF, 88.0, 0.5);
+         }},
+        {"dispersed bubble with an oil-water dispersion (HW was the water cut 0.326)",
+         {0.042914489853136936, 0.0008950962461302151, 3.280918328373572, 1.608360779085246,
+          2.188002084567832, 1.0594256313205692, 34.67754195550488, 715.7405920222837,
+          1039.8384035296147, 1.882678285686468e-05, 0.01966720491957399, 0.0014425507417811267,
+          0.02141257272431198, 0.05404828090165377, 0.016290891313407843, 10819786.353885453},
+         0, 0.0,
+         [](const Call& c, const Call::Out& o) {
+             // HW = 1.05943/(1.60836 + 2.18800 + 1.05943) = 0.218178, HLF = VSL/VM.
+             const double VM = c.VSG + c.VSO + c.VSW;
+             EXPECT_EQ(o.IPAT, GOW_IPAT_DB);
+             EXPECT_NEAR(o.HW, 0.2181778783, 1e-10);
+             EXPECT_EQ(o.HWF, o.HW);
+             EXPECT_NEAR(o.HLF, (c.VSO + c.VSW) / VM, 1e-15);
+         }},
+        {"dispersed bubble after the slug model's exit (HLF was the aborted pass's 0.241)",
+         {0.2272501583758413, 0.0007466285430671547, -0.6450635298433927, 2.2774675889133484,
+          0.8944790892779243, 2.835473010404073, 1.1793527771099026, 876.7441379370171,
+          1025.989647072801, 1.3299608264721388e-05, 0.0241266973514704, 0.0013852200671414404,
+          0.02457031987870198, 0.06730724327912802, 0.01348505192331258, 323626.5330190989},
+         0, 1.0,
+         [](const Call& c, const Call::Out& o) {
+             // HLF = (0.89448 + 2.83547)/6.00722 = 0.620891, HW = 2.83547/6.00722.
+             EXPECT_EQ(o.IPAT, GOW_IPAT_DB);
+             EXPECT_NEAR(o.HLF, 0.6208908804, 1e-10);
+             EXPECT_NEAR(o.HW, c.VSW / (c.VSG + c.VSO + c.VSW), 1e-15);
+         }},
+        {"slug flow at exactly 60 degrees (HWF was formed from the slug-unit mean holdup)",
+         {0.6410722512054631, 5.683023349235835e-06, 60.0, 1.1254872529078055,
+          0.03404605303897755, 0.30580984416385787, 185.66530715024456, 990.78709513646,
+          1072.8323661282416, 2.0884878113118015e-05, 0.04591886138113678,
+          0.0008293292870487405, 0.008158840036145332, 0.028487305492443597,
+          0.01562969414220149, 271155.19461495365},
+         0, -1.0,
+         [](const Call& c, const Call::Out& o) {
+             // The film's water holdup is the water share of the film holdup.
+             EXPECT_EQ(o.IPAT, GOW_IPAT_INT);
+             EXPECT_DOUBLE_EQ(o.HWF, o.HLF * (1.0 - c.ocut()));
+         }},
+        {"dispersed bubble at exactly 60 degrees (HLF was the aborted slug pass's 0.795)",
+         {0.6339046962243714, 0.0042859473643521015, 60.0, 0.06821640099364451,
+          0.5194338308906926, 0.05839094216748474, 32.72971558792273, 771.6896485849074,
+          1172.1508834399099, 1.8861397838442082e-05, 0.0010995100384059752,
+          0.0003176070360215257, 0.006727513900088063, 0.05498175438030746,
+          0.005513926463813466, 379276.5111666567},
+         1, 1.0,
+         [](const Call& c, const Call::Out& o) {
+             const double VM = c.VSG + c.VSO + c.VSW;
+             EXPECT_EQ(o.IPAT, GOW_IPAT_DB);
+             EXPECT_NEAR(o.HLF, (c.VSO + c.VSW) / VM, 1e-15);
+             EXPECT_NEAR(o.HW, c.VSW / VM, 1e-15);
+             EXPECT_EQ(o.HWF, o.HW);
+         }},
+        {"stratified three-phase flow with more drops than core (HLS was 1.154)",
+         {0.27831322019321575, 0.0008075968208385762, -1.1565072860615777, 0.1475424173714995,
+          0.7042332689874715, 0.08134391103244262, 17.900020340234597, 793.3629613173762,
+          1022.0951741419798, 2.639395063767311e-05, 0.030902290292947998,
+          0.0014299750528965084, 0.012964726575606211, 0.05067514285506319,
+          0.03065699199354529, 7208185.239351205},
+         -2, 1.0,
+         [](const Call&, const Call::Out& o) {
+             // The drops fill the core: layer plus drops is the whole pipe.
+             EXPECT_EQ(o.IPAT, GOW_IPAT_STR);
+             EXPECT_EQ(o.IPATOW, GOW_IPATOW_SOW);
+             EXPECT_NEAR(o.HLS, 1.0, 1e-15);
+         }},
+        {"gas with a trace of water (HWF was the water fraction with HLF = 0)",
+         {0.1, 0.0, 0.0, 10.0, 0.0, 1e-6, 20.0, 850.0, 1000.0, 1.5e-5, 0.005, 0.001, 0.025, 0.07,
+          0.03, 5e6},
+         0, 0.0,
+         [](const Call& c, const Call::Out& o) {
+             EXPECT_EQ(o.IPAT, GOW_IPAT_GAS);
+             EXPECT_EQ(o.HLF, 0.0);
+             EXPECT_EQ(o.HWF, 0.0);
+             EXPECT_NEAR(o.HW, c.VSW / (c.VSG + c.VSW), 1e-22);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Call c = point(k.x, k.ivisc, k.opt);
+        const Call::Out o = c.run();
+        expect_sound(c, o);
+        k.check(c, o);
+    }
+}
+
+TEST(GowEntry, NonFiniteResultGivesTheInvalidInputSignal) {
+    // Water at 1e300 m/s is finite input, but its friction gradient
+    // -2 f rho V^2/D overflows: no result is stored.
+    Call c;
+    c.VSG = 0.0;
+    c.VSO = 0.0;
+    c.VSW = 1e300;
+    const Call::Out o = c.run();
+    EXPECT_EQ(o.IPAT, GOW_IPAT_NA);
+    EXPECT_EQ(o.IPATOW, GOW_IPATOW_INVALID);
+    for (double v : {o.DPDX, o.DPF, o.DPG, o.DPA}) EXPECT_TRUE(std::isnan(v));
+    for (double v : {o.LAMO, o.HW, o.HWF, o.VF, o.VC, o.HLF, o.SF, o.SI, o.DELTA, o.WWF, o.WWF0,
+                     o.WWFW, o.FE, o.FF, o.FI, o.HLS, o.LU, o.LF, o.FSLUG, o.RLS, o.VISEM})
+        EXPECT_EQ(v, S);
+    EXPECT_EQ(o.ITNO, IS);
+    // The same water at 1 m/s is an ordinary result.
+    c.VSW = 1.0;
+    EXPECT_EQ(c.run().IPAT, GOW_IPAT_LIQ);
+}
+
+}  // namespace
+}  // namespace pipecorr

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/capture.h"
@@ -259,24 +260,54 @@ TEST(Filmth, VanishingFilm) {
 constexpr double kCycleOFE = 1.1426766081339315, kCycleXM = 0.04279997561182252,
                  kCycleYM = 1227.1952635917146;
 
-TEST(Filmth, IterationLimit) {
+// The film equation written out: YM H^3 + XM^2 - ZA H^2/(1-H)^2.5 with
+// ZA = 1 + 24 (rhoL/rhoG)^(1/3) delta (entrainment below 0.9), delta the
+// thickness of a film of holdup H.
+double film_equation(double R3, double XM, double YM, double H) {
+    const double delta = (1.0 - std::sqrt(1.0 - H)) / 2.0;
+    const double ZA = 1.0 + 24.0 * R3 * delta;
+    return YM * H * H * H + XM * XM - ZA * H * H / std::pow(1.0 - H, 2.5);
+}
+
+TEST(Filmth, NewtonCyclingEndsInTheBracketedRoot) {
+    // Newton runs out of passes here; the bisection between 0 and 1 takes over.
     CaptureSink sink;
     const Film f = filmth(1.2, 1000.0, kCycleOFE, kCycleXM, kCycleYM, 1);
-    EXPECT_EQ(f.ierr, -31);
-    EXPECT_EQ(sink.lines(), (Lines{"", "***FILMTH ERROR: ITERATION LIMIT 100 EXCEEDED"}));
-    // Last iterate stored as a consistent pair, ZA of the last pass, no YMLIM.
-    EXPECT_GT(f.HLF, 0.0);
-    EXPECT_LT(f.HLF, 1.0);
-    EXPECT_NEAR(f.DELTA, (1.0 - std::sqrt(1.0 - f.HLF)) / 2.0, 1e-15);
-    EXPECT_GT(f.ZA, 1.0);
-    EXPECT_EQ(f.YMLIM, kSentinel);
+    EXPECT_EQ(f.ierr, 0);
+    EXPECT_TRUE(sink.lines().empty());
+    const double R3 = std::cbrt(1000.0 / 1.2), H = f.HLF;
+    ASSERT_GT(H, 0.0);
+    ASSERT_LT(H, 1.0);
+    // A root to the Newton tolerance, and the thinnest film: the equation keeps
+    // its sign (positive, XM^2 at H = 0) on a fine grid below it.
+    EXPECT_LT(std::fabs(film_equation(R3, kCycleXM, kCycleYM, H) / (H * H)), 1e-4);
+    for (int i = 1; i < 2000; ++i)
+        ASSERT_GT(film_equation(R3, kCycleXM, kCycleYM, H * i / 2000.0), 0.0) << i;
+    EXPECT_NEAR(f.DELTA, (1.0 - std::sqrt(1.0 - H)) / 2.0, 1e-15);
+    EXPECT_NEAR(f.ZA, 1.0 + 24.0 * R3 * f.DELTA, 1e-12);
+    EXPECT_NEAR(f.YMLIM,
+                kCycleXM * kCycleXM * (2.0 - 1.5 * H) / (H * H * H * (1.0 - 1.5 * H)),
+                1e-12 * std::fabs(f.YMLIM));
+}
 
-    // First error wins; the line is still written. Nothing without printing.
+TEST(Filmth, NoRootWhenTheEquationIsUndefined) {
+    // A NaN XM or YM (a negative core density makes XM undefined) leaves the
+    // equation without a root: -31 with the iteration-limit record, no YMLIM.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CaptureSink sink;
+    for (const auto& [XM, YM] : {std::pair{nan, kCycleYM}, std::pair{kCycleXM, nan}}) {
+        sink.clear();
+        const Film f = filmth(1.2, 1000.0, kCycleOFE, XM, YM, 1);
+        EXPECT_EQ(f.ierr, -31);
+        EXPECT_EQ(sink.lines(), (Lines{"", "***FILMTH ERROR: ITERATION LIMIT 100 EXCEEDED"}));
+        EXPECT_EQ(f.YMLIM, kSentinel);
+    }
+    // First error wins; the record is still written. Nothing without printing.
     sink.clear();
-    EXPECT_EQ(filmth(1.2, 1000.0, kCycleOFE, kCycleXM, kCycleYM, 3, -5).ierr, -5);
+    EXPECT_EQ(filmth(1.2, 1000.0, kCycleOFE, nan, kCycleYM, 3, -5).ierr, -5);
     EXPECT_EQ(sink.lines().size(), 2u);
     sink.clear();
-    EXPECT_EQ(filmth(1.2, 1000.0, kCycleOFE, kCycleXM, kCycleYM, 2).ierr, -31);
+    EXPECT_EQ(filmth(1.2, 1000.0, kCycleOFE, nan, kCycleYM, 2).ierr, -31);
     EXPECT_TRUE(sink.lines().empty());
 }
 
@@ -460,10 +491,14 @@ TEST(Annfb, RejectedInput) {
 }
 
 TEST(Annfb, FilmFailureLeavesTotalHoldupAndLimitUnset) {
-    // The cycling film of vertical air-water flow at VSG = 5, VSL = 0.001.
+    // Vertical air-water flow at VSG = 5, VSL = 0.1: phi = 0.433 < 1.5, so
+    // OFE = exp(-0.125 (phi - 1.5)) = 1.14268, FE = -0.14268, VSC = 5 - 0.014268
+    // = 4.98573 and the core's liquid fraction FE VSL/VSC = -0.0028617 makes its
+    // density 1000 (-0.0028617) + 1.2 (1.0028617) = -1.6583 kg/m3: PGSC < 0, XM
+    // is undefined and the film has no root.
     Inputs x;
     x.VSG = 5.0;
-    x.VSL = 0.001;
+    x.VSL = 0.1;
     CaptureSink sink;
     int32_t ierr = 0;
     const auto a = annfb(x, ierr, 1);
@@ -471,8 +506,8 @@ TEST(Annfb, FilmFailureLeavesTotalHoldupAndLimitUnset) {
     EXPECT_EQ(sink.lines(), (Lines{"", "***FILMTH ERROR: ITERATION LIMIT 100 EXCEEDED",
                                    "ANNFB: IERR = -31"}));
     EXPECT_NEAR(a.OFE, kCycleOFE, 1e-14);
-    EXPECT_NEAR(a.XM, kCycleXM, 1e-14);
-    EXPECT_NEAR(a.YM, kCycleYM, 1e-9);
+    EXPECT_NEAR(a.RHOC, -1.6583, 1e-4);
+    EXPECT_TRUE(std::isnan(a.XM));
     EXPECT_NE(a.HLF, kSentinel);
     EXPECT_NE(a.DELTA, kSentinel);
     EXPECT_NE(a.ZA, kSentinel);

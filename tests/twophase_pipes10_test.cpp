@@ -186,9 +186,9 @@ TEST(Pipes10, SubModelFailures) {
          {"***ANNFB ERROR: INPUT DATA UNACCEPTABLE", "ANNFB: IERR = -30", "PIPES10: IERR = -30"}},
         {"no roughness bound", no_min, -30, 0,
          {"***ANNFB ERROR: INPUT DATA UNACCEPTABLE", "ANNFB: IERR = -30", "PIPES10: IERR = -30"}},
-        // VSG = 5, VSL = 0.001 upward: Newton circles a positive minimum of the film
-        // function and runs out of passes.
-        {"film", at(5.0, 0.001), -31, 0,
+        // VSG = 5, VSL = 0.1 upward: the unclamped entrainment makes the core
+        // density negative and the film equation undefined.
+        {"film", at(5.0, 0.1), -31, 0,
          {"", "***FILMTH ERROR: ITERATION LIMIT 100 EXCEEDED", "ANNFB: IERR = -31",
           "PIPES10: IERR = -31"}},
     };

@@ -85,10 +85,11 @@ void DISP3(GowState& st, double D, double EPS, double ANG, double VSO, double VS
     const double MUW = (VISO * wO + VISW * wW) / (wO + wW);
 
     const double sin_t = sind(ANG);
-    // Homogeneous closure, oil- or water-continuous.
+    // Homogeneous closure, oil- or water-continuous. The water holdup is the
+    // water cut times the no-slip liquid holdup VSL/VM.
     auto closure = [&](bool oil_continuous) {
         const double WC = BW / VM;
-        HW = WC;
+        HW = WC * VSL / VM;
         const double RHOM = ROG * (1.0 - WC) + RWG * WC;
         const double Re = oil_continuous ? std::fabs(VM * RHOM * D / MUT) : std::fabs(RWG * VM * D / MUW);
         const double f = GFRIC(Re, EPS);

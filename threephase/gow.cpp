@@ -5,6 +5,8 @@
 // model.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "gasliquid/glargs.h"
@@ -33,26 +35,15 @@ bool valid_input(double D, double EPS, double VSG, double VSO, double VSW, doubl
     return true;
 }
 
-}  // namespace
-
-void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO, double VSW,
-         double RHOG, double RHOO, double RHOW, double VISG, double VISO, double VISW,
-         double SIGGO, double SIGGW, double SIGOW, double P, double& LAMO, double& HW,
-         double& HWF, double& DPDX, double& DPF, double& DPG, double& DPA, int32_t& IPAT,
-         int32_t& IPATOW, double& VF, double& VC, double& HLF, double& SF, double& SI,
-         double& DELTA, double& WWF, double& WWF0, double& WWFW, double& FE, double& FF,
-         double& FI, double& HLS, double& LU, double& LF, double& FSLUG, double& RLS,
-         int32_t& ITNO, int32_t IVISC, double& VISEM, double OPT) {
-    if (!valid_input(D, EPS, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, SIGGW,
-                     SIGOW, P, ANG, IVISC, VISEM)) {
-        // No status argument: an unmistakable "no result" instead of a number.
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        IPAT = IPAT_NA;
-        IPATOW = 0;
-        DPDX = DPF = DPG = DPA = nan;
-        return;
-    }
-
+// The model itself, on valid input. Writes the outputs its path writes.
+void model(GowState& st, double D, double EPS, double ANG, double VSG, double VSO, double VSW,
+           double RHOG, double RHOO, double RHOW, double VISG, double VISO, double VISW,
+           double SIGGO, double SIGGW, double SIGOW, double P, double& LAMO, double& HW,
+           double& HWF, double& DPDX, double& DPF, double& DPG, double& DPA, int32_t& IPAT,
+           int32_t& IPATOW, double& VF, double& VC, double& HLF, double& SF, double& SI,
+           double& DELTA, double& WWF, double& WWF0, double& WWFW, double& FE, double& FF,
+           double& FI, double& HLS, double& LU, double& LF, double& FSLUG, double& RLS,
+           int32_t& ITNO, int32_t IVISC, double& VISEM, double OPT) {
     // Preparation.
     st.AREA = GOW_PI * D * D * 0.25;
     const double sin_a = sind(ANG), cos_a = cosd(ANG);
@@ -152,12 +143,19 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
         HW = HL * (1.0 - OCUT);
     };
     auto wetting_of_dispersion = [&] { WWFW = dispersion_type == IPATOW_OW ? WWF : 0.0; };
+    // Dispersed bubble flow: the liquid holdup is the no-slip VSL/VM (as the
+    // homogeneous model has it) and the water holdup the water cut times it.
+    auto dispersed_holdups = [&] {
+        HLF = VSL / VM;
+        HW = HWF = (1.0 - OCUT) * HLF;
+    };
     auto homogeneous_slug_end = [&] {
         IPAT = IPAT_DB;
         homog();
         DELTA = 0.5 * D;
         WWF = 1.0;
         RLS = 0.0;
+        dispersed_holdups();
     };
 
     // Oil-water separation tests after a mixture call.
@@ -180,12 +178,29 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
         st.OWPAT = OW_SOW;
         IPATOW = IPATOW_SOW;
     };
-    auto three_phase_slug = [&] {
-        if (slug_body_dispersed())
+    // A three-phase slug model that ends with a negative film length (its films
+    // would carry more liquid forward than the pipe delivers) describes no slug
+    // unit. Its result is discarded and the gas-liquid slug result computed
+    // before it stands, as when a separation test keeps the mixture; false then.
+    auto separated_slug = [&](bool dispersed) {
+        double* const kept[] = {&HL, &DPDX, &DPF, &DPG, &DPA, &LU,  &LS,    &LF,  &HLF, &HW,
+                                &HWF, &VF,  &VC,  &FSLUG, &RLS, &HLS, &DELTA, &WWF, &WWFW};
+        double saved[std::size(kept)];
+        for (std::size_t i = 0; i < std::size(kept); ++i) saved[i] = *kept[i];
+        const PatCode pat = PAT;
+        const int32_t itno = ITNO;
+        if (dispersed)
             slugd3();
         else
             slugt3();
-        follow_up();
+        if (PAT == PAT_DB || (LF >= 0.0 && LU > 0.0)) return true;
+        for (std::size_t i = 0; i < std::size(kept); ++i) *kept[i] = saved[i];
+        PAT = pat;
+        ITNO = itno;
+        return false;
+    };
+    auto three_phase_slug = [&] {
+        if (separated_slug(slug_body_dispersed())) follow_up();
     };
 
     auto single_phase_gas = [&] {
@@ -194,6 +209,7 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
         WWF = 0.0;
         WWFW = 0.0;
         HLF = 0.0;
+        HWF = 0.0;  // no film, so no water in it (a trace of liquid stays in HW)
         sphase(RHOG, VSG, VISG);
     };
 
@@ -317,11 +333,12 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
             if (PAT == PAT_DB) {
                 disp3(HWF);
                 HW = HWF;
+                HLF = VSL / VM;
                 return;
             }
             if (gas_mixes() || film_dispersed()) return;
             if (slug_body_dispersed()) {
-                slugd3();
+                if (!separated_slug(true)) return;
                 WWF0 = WWF;
                 if (PAT == PAT_DB) {
                     homogeneous_slug_end();
@@ -330,20 +347,20 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
                 st.OWPAT = OW_SFS;
                 return;
             }
-            slugt3();
-            follow_up();
+            if (separated_slug(false)) follow_up();
             return;
         }
-        // Path B.
+        // Path B. The water split above gives the film's water holdup from the
+        // film holdup (not from the slug-unit mean holdup).
         if (PAT == PAT_DB) {
             SF = GOW_PI * D;
             homog();
             DELTA = 0.5 * D;
             WWF = 1.0;
             RLS = 0.0;
+            dispersed_holdups();
+            return;
         }
-        HWF = (1.0 - OCUT) * HL;
-        if (PAT == PAT_DB) return;
         if (gas_mixes() || film_dispersed()) return;
         three_phase_slug();
         return;
@@ -360,6 +377,7 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
         if (PAT == PAT_DB) {
             disp3(HW);
             HWF = HW;
+            HLF = VSL / VM;
             return;
         }
         if (gas_mixes() || film_dispersed()) return;
@@ -384,6 +402,59 @@ void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO,
     HLS = HL;
     st.OWPAT = OW_SOW;
     IPATOW = IPATOW_SOW;
+}
+
+}  // namespace
+
+void GOW(GowState& st, double D, double EPS, double ANG, double VSG, double VSO, double VSW,
+         double RHOG, double RHOO, double RHOW, double VISG, double VISO, double VISW,
+         double SIGGO, double SIGGW, double SIGOW, double P, double& LAMO, double& HW,
+         double& HWF, double& DPDX, double& DPF, double& DPG, double& DPA, int32_t& IPAT,
+         int32_t& IPATOW, double& VF, double& VC, double& HLF, double& SF, double& SI,
+         double& DELTA, double& WWF, double& WWF0, double& WWFW, double& FE, double& FF,
+         double& FI, double& HLS, double& LU, double& LF, double& FSLUG, double& RLS,
+         int32_t& ITNO, int32_t IVISC, double& VISEM, double OPT) {
+    // No status argument: an unmistakable "no result" instead of a number.
+    auto no_result = [&] {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        IPAT = IPAT_NA;
+        IPATOW = 0;
+        DPDX = DPF = DPG = DPA = nan;
+    };
+    if (!valid_input(D, EPS, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, SIGGW,
+                     SIGOW, P, ANG, IVISC, VISEM)) {
+        no_result();
+        return;
+    }
+
+    // The model runs on copies of the outputs, so that a result with a value
+    // that is not finite is not stored: the call then gives the same signal
+    // as for invalid input. The four gradients are written on every path; any
+    // other output is judged when the path wrote it (it differs from the
+    // caller's value).
+    double* const caller[] = {&DPDX, &DPF, &DPG,  &DPA, &LAMO, &HW,  &HWF,   &VF, &VC,
+                              &HLF,  &SF,  &SI,   &DELTA, &WWF, &WWF0, &WWFW, &FE, &FF,
+                              &FI,   &HLS, &LU,   &LF,  &FSLUG, &RLS,  &VISEM};
+    constexpr std::size_t kGradients = 4;
+    double out[std::size(caller)];
+    for (std::size_t i = 0; i < std::size(caller); ++i) out[i] = *caller[i];
+    int32_t ipat = IPAT, ipatow = IPATOW, itno = ITNO;
+    model(st, D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, SIGGW,
+          SIGOW, P, out[4], out[5], out[6], out[0], out[1], out[2], out[3], ipat, ipatow, out[7],
+          out[8], out[9], out[10], out[11], out[12], out[13], out[14], out[15], out[16], out[17],
+          out[18], out[19], out[20], out[21], out[22], out[23], itno, IVISC, out[24], OPT);
+    for (std::size_t i = 0; i < std::size(caller); ++i) {
+        const bool written =
+            i < kGradients || std::memcmp(&out[i], caller[i], sizeof(double)) != 0;
+        if (written && !std::isfinite(out[i])) {
+            no_result();
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < std::size(caller); ++i) *caller[i] = out[i];
+    IPAT = ipat;
+    IPATOW = ipatow;
+    ITNO = itno;
 }
 
 }  // namespace pipecorr

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace pipecorr {
@@ -90,7 +91,9 @@ double GFRIC(double RE, double EPS) noexcept;
 // on RE alone are formed once. GfricRe(RE)(EPS) == GFRIC(RE, EPS), bit for bit.
 class GfricRe {
 public:
-    GfricRe() noexcept : GfricRe(0.0) {}
+    // The helper at RE = 0 (16/RE = +inf), formed without dividing by zero:
+    // the value is a placeholder that the callers replace before use.
+    GfricRe() noexcept : RE_(0.0), FL_(std::numeric_limits<double>::infinity()) {}
     explicit GfricRe(double RE) noexcept;
     double operator()(double EPS) const noexcept;
 

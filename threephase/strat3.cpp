@@ -66,7 +66,9 @@ void STRAT3(GowState& st, double D, double EPS, double ANG, double VSG, double V
         VF = (1.0 - FE) * VSL / Y;
         RHOL = (RHOO * HO + RHOW * HWL) / Y;
         VC = (4.0 * VC + (VSG + FE * VSL) / (1.0 - Y)) / 5.0;
+        // Entrained drops fill at most the core.
         HD = FE * VSL / VC;
+        if (HD > 1.0 - Y) HD = 1.0 - Y;
         RHOC = (RHOG * ((1.0 - Y) - HD) + RHOL * HD) / (1.0 - Y);
         const double RR = VW / VO;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "frame/frame.h"
 #include "frame/spfric.h"
@@ -16,12 +17,96 @@ constexpr int kFilmIterations = 100;
 // Film thickness over diameter from the film's area fraction H = 4 d (1 - d).
 double film_thickness(double H) noexcept { return 0.5 * (1.0 - std::sqrt(1.0 - H)); }
 
+// Square root that gives NaN for a negative argument without raising the
+// invalid-operation flag (a negative core density makes XM undefined; FILMTH
+// then finds no root).
+double root_or_nan(double x) noexcept {
+    return x < 0.0 ? std::numeric_limits<double>::quiet_NaN() : std::sqrt(x);
+}
+
 void report_status(int32_t IERR) noexcept { Line{}.text("ANNFB: IERR = ").i3(IERR).emit(); }
+
+// Residual of the film equation YM H^3 + XM^2 - ZA H^2/(1-H)^2.5 and its
+// interfacial friction ratio ZA at H, as the Newton iteration forms them.
+double film_residual(double R3, double FE, double XM, double YM, double H, double& za) noexcept {
+    const double delta = film_thickness(H);
+    za = FE >= 0.9 ? 1.0 + 300.0 * delta : 1.0 + 24.0 * R3 * delta;
+    const double H2 = H * H;
+    return YM * H2 * H + XM * XM - za * H2 / std::pow(1.0 - H, 2.5);
+}
+
+// Film holdup where Newton fails. The residual is XM^2 >= 0 at H = 0 and falls
+// to -infinity as H -> 1, so (0, 1) brackets a root whenever the residual is a
+// number. Scan holdups from 1e-6 (8 per decade to 0.75, then towards 1) for
+// the first sign change, so that the thinnest film is found, and bisect it to
+// the Newton tolerance or to the resolution of H. A first point already
+// negative puts the root below 1e-6: a vanishing film. Stores the root in H
+// and its ZA in za; false when the residual is not a number (no root).
+bool bracketed_film_root(double R3, double FE, double XM, double YM, double& H,
+                         double& za) noexcept {
+    constexpr double kThin = 1e-6;
+    double lo = 0.0, hi = 0.0;
+    for (int j = 0;; ++j) {
+        if (j > 112) return false;  // no sign change up to 1 - 2.5e-9
+        const double h = j <= 47 ? kThin * std::pow(10.0, j / 8.0)
+                                 : 1.0 - 0.25 * std::pow(10.0, -(j - 47) / 8.0);
+        const double F = film_residual(R3, FE, XM, YM, h, za);
+        if (std::isnan(F)) return false;
+        if (F <= 0.0) {
+            if (j == 0) {
+                H = 0.5 * kThin;  // vanishing film: the thin-film limits apply
+                return true;
+            }
+            hi = h;
+            break;
+        }
+        lo = h;
+    }
+    // Bisection: F(lo) > 0 >= F(hi). About 60 halvings reach adjacent doubles.
+    for (int i = 0; i < 200; ++i) {
+        const double m = 0.5 * (lo + hi);
+        if (m <= lo || m >= hi) break;
+        const double F = film_residual(R3, FE, XM, YM, m, za);
+        if (std::isnan(F)) return false;
+        if (std::fabs(F / (m * m)) < 0.0001) {
+            H = m;
+            return true;
+        }
+        (F > 0.0 ? lo : hi) = m;
+    }
+    // The sign changes between adjacent holdups: a root to the resolution of H.
+    H = hi;
+    film_residual(R3, FE, XM, YM, H, za);
+    return true;
+}
 
 }  // namespace
 
 void FILMTH(int32_t IPRINT, int32_t& IERR, double RHOG, double RHOL, double OFE, double XM,
             double YM, double& DELTA, double& HLF, double& ZA, double& YMLIM) noexcept {
+    // No root: DELTA and HLF take the last iterate, ZA keeps the value of the
+    // last pass, YMLIM is not stored.
+    auto fail = [&](double Hlast) {
+        DELTA = film_thickness(Hlast);
+        HLF = Hlast;
+        store_ierr(IERR, -31);
+        if (printing(IPRINT)) {
+            emit_blank();
+            Line{}
+                .text("***FILMTH ERROR: ITERATION LIMIT ")
+                .i3(kFilmIterations)
+                .text(" EXCEEDED")
+                .emit();
+        }
+    };
+    if (std::isnan(XM) || std::isnan(YM)) {
+        // An undefined equation (a negative core density makes XM undefined):
+        // every pass would carry NaN to the limit. Fail at once, with the NaN
+        // iterate those passes leave, without taking the limits of a NaN.
+        ZA = XM + YM;
+        fail(XM + YM);
+        return;
+    }
     const double R3 = std::cbrt(RHOL / RHOG);
     const double FE = 1.0 - OFE;
     double H = std::min(std::max(XM, 0.0001), 0.75);
@@ -32,13 +117,10 @@ void FILMTH(int32_t IPRINT, int32_t& IERR, double RHOG, double RHOL, double OFE,
     int iter = 0;
     for (;;) {
         if (++iter > kFilmIterations) {
-            DELTA = film_thickness(H);
-            HLF = H;
-            store_ierr(IERR, -31);
-            if (printing(IPRINT)) {
-                emit_blank();
-                Line{}.text("***FILMTH ERROR: ITERATION LIMIT ").i3(kFilmIterations).text(" EXCEEDED").emit();
-            }
+            // Newton did not settle: solve the same equation by bisection
+            // between the bounds of the film holdup, 0 and 1.
+            if (bracketed_film_root(R3, FE, XM, YM, H, za)) break;
+            fail(H);
             return;
         }
         // Interfacial friction: heavy entrainment smooths the interface.
@@ -118,10 +200,10 @@ void ANNFB(int32_t IPRINT, int32_t& IERR, double D, double RHOG, double RHOL, do
         // Dry gas: XM -> 0 as VSL -> 0 (the laminar form below would be 0/0).
         out.XM = 0.0;
     } else if (ReF > 0.001) {
-        out.XM = out.OFE * std::sqrt(out.FF * out.PGSL / (out.FSL * out.PGSC));
+        out.XM = out.OFE * root_or_nan(out.FF * out.PGSL / (out.FSL * out.PGSC));
     } else {
         // Laminar film factor 16/ReF written out, clear of the Reynolds clamp.
-        out.XM = 4.0 * std::sqrt(out.OFE * out.PGSL / (out.RESL * out.FSL * out.PGSC));
+        out.XM = 4.0 * root_or_nan(out.OFE * out.PGSL / (out.RESL * out.FSL * out.PGSC));
     }
     out.YM = GRAV * SINT * (RHOL - out.RHOC) / out.PGSC;
     FILMTH(IPRINT, IERR, RHOG, RHOL, out.OFE, out.XM, out.YM, out.DELTA, out.HLF, out.ZA,

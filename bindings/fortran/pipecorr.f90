@@ -37,6 +37,8 @@ module pipecorr
   integer(c_int32_t), parameter :: IERR_TRANB_CONVERGENCE = -29   ! iteration did not converge
   integer(c_int32_t), parameter :: IERR_ANNFB_INPUT = -30         ! input data unacceptable
   integer(c_int32_t), parameter :: IERR_FILMTH_LIMIT = -31        ! iteration limit exceeded
+  integer(c_int32_t), parameter :: IERR_INPUT_NOT_FINITE = -40    ! every export: a double input is NaN or inf
+  integer(c_int32_t), parameter :: IERR_RESULT_NOT_FINITE = -41   ! every export: a stored output is NaN or inf
 
   ! Regime numbers (REG) of pipes6, pipes8, pipes9 ...
   integer(c_int32_t), parameter :: REG_NONE = 0, REG_BUBBLE = 1, REG_SLUG = 2, &
@@ -46,7 +48,7 @@ module pipecorr
       REG10_CHURN = 4, REG10_ANNULAR = 5
 
   ! Gas-liquid (IPAT) and oil-water (IPATOW) pattern numbers of GOW_MOD_mp_gow.
-  integer(c_int32_t), parameter :: GOW_IPAT_NA = 0   ! "N-A" not determined (also: invalid input)
+  integer(c_int32_t), parameter :: GOW_IPAT_NA = 0   ! "N-A" not determined (also: invalid input, no finite result)
   integer(c_int32_t), parameter :: GOW_IPAT_LIQ = 1  ! "LIQ" single-phase liquid
   integer(c_int32_t), parameter :: GOW_IPAT_DB = 2   ! "D-B" dispersed bubble
   integer(c_int32_t), parameter :: GOW_IPAT_BUB = 3  ! "BUB" bubble
@@ -54,7 +56,7 @@ module pipecorr
   integer(c_int32_t), parameter :: GOW_IPAT_STR = 5  ! "STR" stratified
   integer(c_int32_t), parameter :: GOW_IPAT_ANN = 6  ! "ANN" annular
   integer(c_int32_t), parameter :: GOW_IPAT_GAS = 7  ! "GAS" single-phase gas
-  integer(c_int32_t), parameter :: GOW_IPATOW_INVALID = 0  ! invalid input, no result
+  integer(c_int32_t), parameter :: GOW_IPATOW_INVALID = 0  ! invalid input or no finite result: nothing stored
   integer(c_int32_t), parameter :: GOW_IPATOW_SOW = 1      ! "SOW" separated oil and water
   integer(c_int32_t), parameter :: GOW_IPATOW_OW = 5       ! "O/W" oil in continuous water
   integer(c_int32_t), parameter :: GOW_IPATOW_WO = 6       ! "W/O" water in continuous oil

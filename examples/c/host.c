@@ -50,7 +50,7 @@ static int three_phase(void) {
                    &FSLUG, &RLS, &ITNO, 0, &VISEM, &OPT);
     printf("GOW_MOD_mp_gow (three-phase)\n");
     if (IPATOW == GOW_IPATOW_INVALID) {
-        printf("  input outside the model's domain\n");
+        printf("  no result: input outside the model's domain or not finite\n");
         return 1;
     }
     printf("  patterns %d / %d, liquid holdup %.4f, water holdup %.4f, dp/dL %.1f Pa/m\n",

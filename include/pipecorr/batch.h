@@ -31,8 +31,8 @@
  *    arguments are passed as the address of the element's item;
  *  - the per-element status: two-phase exports: IERR, set to 0 before each
  *    element; map exports and pipecorr_derive_point: the function result;
- *    GOW_MOD_mp_gow: 0, or PIPECORR_GOW_INVALID when the call signalled
- *    invalid input (IPATOW = 0); heat transfer: HTSTA[HTSTA_INCONV];
+ *    GOW_MOD_mp_gow: 0, or PIPECORR_GOW_INVALID when the call gave its
+ *    no-result signal (IPATOW = 0); heat transfer: HTSTA[HTSTA_INCONV];
  *  - outputs the scalar export does not store keep the caller's values (a
  *    caller may pre-fill them with NaN);
  *  - the print flag IPRINT may be a null pointer: no diagnostics (the
@@ -47,15 +47,18 @@
  *    pointer. Every other array is required (table: required = 1).
  *
  * THREADS: 1 evaluates on the caller's thread; n > 1 splits the elements over
- * n threads started for the call (the caller's thread among them; at most
- * one thread per element and 1024 in all), which take blocks of up to 64
- * elements in turn; 0 means one thread per hardware thread
- * (pipecorr_hardware_threads()). Elements are independent, so the results are
- * identical for every thread count. A thread that cannot be started leaves its
- * share to the others. The call allocates nothing per element and, on one
- * thread, nothing at all; it returns when every element is done. Outputs of
- * different elements must not overlap (an output stride of 0 with N > 1 is
- * refused; a record output's stride must cover the record).
+ * up to n threads started for the call (the caller's thread among them; at
+ * most one thread per element and 1024 in all), which take blocks of up to 64
+ * elements in turn; 0 means up to one thread per hardware thread
+ * (pipecorr_hardware_threads()). The caller evaluates the first block and
+ * times it, and starts only as many threads as the remaining work outweighs
+ * (about 50 us of work per thread), so a short call does not pay for threads
+ * it cannot use. Elements are independent, so the results are identical for
+ * every thread count. A thread that cannot be started leaves its share to the
+ * others. The call allocates nothing per element and, on one thread, nothing
+ * at all; it returns when every element is done. Outputs of different
+ * elements must not overlap (an output stride of 0 with N > 1 is refused; a
+ * record output's stride must cover the record).
  *
  * Result of a batch call: PIPECORR_BATCH_OK when every element was evaluated
  * (each element's own outcome is in STATUS), or a negative PIPECORR_BATCH_*
@@ -86,7 +89,8 @@ enum {
                                               and are not 1 */
 };
 
-/* Per-element status of GOW_MOD_mp_gow in its batch form: invalid input. */
+/* Per-element status of GOW_MOD_mp_gow in its batch form: the no-result
+ * signal (IPATOW = 0: invalid input, or a result that would not be finite). */
 #define PIPECORR_GOW_INVALID 20
 
 /* Item types. */

@@ -90,8 +90,12 @@
  *
  * Invalid input signal: for input outside that domain the call writes only
  * IPAT = 0 ("N-A"), IPATOW = 0 and DPDX = DPF = DPG = DPA = quiet NaN, and
- * leaves every other argument (VISEM included) as the caller passed it. A
- * valid call never returns IPATOW = 0.
+ * leaves every other argument (VISEM included) as the caller passed it. The
+ * same signal, with nothing else stored, marks valid input whose result would
+ * hold a value that is not finite (an overflow at absurd magnitudes such as a
+ * velocity of 1e300 m/s); an output the path leaves as the caller passed it is
+ * not judged. A call that returns a result never returns IPATOW = 0, and all
+ * its written outputs are finite.
  *
  * Numerical safeguards (choices of this library where the model itself has no
  * defined result; every other result is that of the model):
@@ -112,6 +116,27 @@
  *    in its first pass, the slug-body density and friction factor are formed
  *    from the start slug-body holdup, so the slug body keeps its wall friction
  *    in DPF; later stops are unchanged.
+ *  - Three-phase slug flow: a slug model that ends with a negative film length
+ *    (its films would carry more liquid forward than the pipe delivers, and
+ *    LU, RLS and FSLUG would follow with wrong signs) describes no slug unit.
+ *    Its result is discarded and the gas-liquid slug result of the oil-water
+ *    mixture, computed before it, is returned, as when a separation test keeps
+ *    the mixture (IPATOW then stays the dispersion type). A slug model that
+ *    reaches its 1000-pass limit with positive lengths keeps its last pass,
+ *    marked by ITNO = 1001.
+ *  - Three-phase stratified/annular flow: the entrained-drop holdup is held at
+ *    1 - HLF at most, so the drops fill no more than the gas core and HLS
+ *    (layer plus drops) stays at most 1; below that nothing changes.
+ *  - Holdups: HW and HWF are water holdups of the cross-section and of the
+ *    film, never above the liquid holdup they belong to. In dispersed-bubble
+ *    flow HLF is the no-slip VSL/VM (also after a slug model's
+ *    dispersed-bubble exit, which would leave an aborted pass's film holdup);
+ *    the oil-water dispersion model returns HW as the water cut times VSL/VM
+ *    (not the water cut itself), and a homogeneous ending after a three-phase
+ *    slug model returns HW = HWF = water cut times VSL/VM. Slug flow at exactly
+ *    60 degrees upward keeps the film's water holdup water cut times HLF.
+ *    Single-phase gas with a trace of liquid returns HWF = 0 with HLF = 0 (HW
+ *    keeps the trace VSW/VM). The gradients of these paths are unchanged.
  *  - Gas-liquid slug flow (the mixed liquid as one phase, and the slug unit
  *    of the three-phase models): the slug unit is iterated until the film
  *    velocity changes by less than its tolerance relative to |VF|, so that a
@@ -123,11 +148,35 @@
  *  - Gas-liquid stratified/annular flow: the gas-expansion factor is held at
  *    0.95 at most, as in single-phase gas flow. When the secant of the film
  *    holdup meets two equal residuals (the step would be 0/0), it ends at the
- *    evaluation of smallest residual.
+ *    evaluation of smallest residual. When the scan of film velocities finds
+ *    no sign change of the momentum residual and the secant started from its
+ *    end does not converge either (it can wander to film velocities of
+ *    hundreds of m/s, where the wall friction gives gradients of 1e8 Pa/m),
+ *    the film velocity is solved by false position (Illinois) between the two
+ *    evaluations of opposite sign that are neighbours in film velocity and
+ *    nearest the scan's start, among those at or above the last scan point
+ *    (below it the film all but fills the pipe and the core velocity grows
+ *    without bound); without such a pair, or if that does not converge in 100
+ *    passes, the evaluation of smallest residual at or above the last scan
+ *    point is returned. ITNO stays 101 (the secant did not converge). Every
+ *    call whose scan brackets a root or whose secant converges is unchanged.
  *  - OPT (interfacial friction form): a NaN or out-of-range value selects the
  *    second form, as 0 does, instead of an undefined conversion to integer.
  *  - Invalid input: the signal above instead of a division by zero or a NaN
  *    that looks like a result.
+ *
+ * Where the model is not smooth (inherent in the model, left as it is):
+ *  - The pattern selection switches at |ANG| = 60 degrees: steeper pipes take
+ *    the gas-liquid model with the water properties, 60 degrees upward exactly
+ *    takes the slug paths (path B for large bubbles), so results jump there.
+ *  - The three-phase slug model with a separated slug body stops as soon as
+ *    any of film length, water-film or oil-film velocity changes by less than
+ *    0.0005 relative. When a film velocity sits at its bound of +-VM, its
+ *    damped approach to the bound meets that test after 144 or 154 passes
+ *    while the film length may still swing: such a result is converged by the
+ *    model's own test, but a change of 1e-12 in an input can move it by more
+ *    than 1 % (a fifth to nearly half of that model's results, depending on
+ *    the flows). ITNO tells such stops apart.
  *
  * Thread safety: the model's state lives in the call, so any number of
  * threads may call GOW_MOD_mp_gow at the same time.
@@ -140,7 +189,7 @@
 #include "pipecorr/api.h"
 
 /* Gas-liquid pattern numbers (IPAT) and their codes. */
-#define GOW_IPAT_NA 0  /* "N-A" not determined (also: invalid input) */
+#define GOW_IPAT_NA 0  /* "N-A" not determined (also: invalid input, no finite result) */
 #define GOW_IPAT_LIQ 1 /* "LIQ" single-phase liquid */
 #define GOW_IPAT_DB 2  /* "D-B" dispersed bubble */
 #define GOW_IPAT_BUB 3 /* "BUB" bubble */
@@ -150,7 +199,7 @@
 #define GOW_IPAT_GAS 7 /* "GAS" single-phase gas */
 
 /* Oil-water pattern numbers (IPATOW) and their codes. */
-#define GOW_IPATOW_INVALID 0 /* invalid input, no result */
+#define GOW_IPATOW_INVALID 0 /* invalid input or no finite result: nothing stored */
 #define GOW_IPATOW_SOW 1     /* "SOW" separated (stratified) oil and water */
 #define GOW_IPATOW_OW 5      /* "O/W" oil dispersed in continuous water */
 #define GOW_IPATOW_WO 6      /* "W/O" water dispersed in continuous oil */

@@ -33,7 +33,37 @@
  *  -28 pipes10 no flow regime found
  *  -29 TRANB   iteration did not converge
  *  -30 ANNFB   input data unacceptable
- *  -31 FILMTH  iteration limit exceeded
+ *  -31 FILMTH  iteration limit exceeded (the film equation has no root)
+ *  -40 export  input not finite
+ *  -41 export  result not finite
+ *
+ * Finite values (every export of this header):
+ *  - Inputs: before anything is computed, every double input the export reads
+ *    is tested - all its input arguments except argument 7 of pipes7 and GM
+ *    of pipes10, which are not read; the in/out GM of pipes6, pipes8 and
+ *    pipes9 included. A NaN or an infinity sets -40 (first error wins) and the
+ *    export returns with nothing stored, REG included. With printing on, one
+ *    line names the first such argument:
+ *    "***PIPES1 ERROR: INPUT NOT FINITE, ARGUMENT 17 VSG" (pipes10 then writes
+ *    its status line).
+ *  - Results: the stored outputs of a call are the double outputs it wrote:
+ *    VFRAC, PGF, PGH, ACCF (mist flow), RHOM (pipes4) and the in/out GM of
+ *    pipes6, pipes8 and pipes9, as each export lists them; REG is an integer
+ *    and not tested. The test runs once the call has finished and every
+ *    stored output has been written to the caller: if IERR is then not
+ *    negative and one of them is NaN or infinite (from finite inputs, for
+ *    example an overflow at VSG = 1e300), IERR becomes -41 and, with printing
+ *    on, "***PIPES2 ERROR: RESULT NOT FINITE, ARGUMENT 22 PGF" names the first
+ *    in argument order (pipes10 then writes its status line). The non-finite
+ *    value is left stored, beside the finite ones of the same call, so the
+ *    host sees which output failed; with -41 none of them is a result. So no
+ *    output is ever NaN or infinite with IERR >= 0 after a call. A call that
+ *    ends with an error of its own is not tested further: it keeps that code
+ *    and its outputs are partly set as each export says.
+ *  - Floating-point exceptions: over physical input (the domains of the
+ *    property suites) no call raises the invalid-operation, divide-by-zero or
+ *    overflow flag, so a host that traps them (for example Fortran built with
+ *    -ffpe-trap=invalid,zero,overflow) can call every export.
  */
 #ifndef PIPECORR_TWOPHASE_H
 #define PIPECORR_TWOPHASE_H
@@ -51,7 +81,8 @@ PIPECORR_EXTERN_C_BEGIN
  * acceleration.
  *
  *  1 IPRINT  int32  value  -          print flag (bit 0)
- *  2 IERR    int32* ref    -          status, in/out (-14: input unacceptable)
+ *  2 IERR    int32* ref    -          status, in/out (-14: input unacceptable;
+ *                                     -40, -41: not finite)
  *  3 D       double value  m          inside diameter
  *  4 GM      double value  kg/(m2.s)  total mass flux
  *  5 XG      double value  -          gas mass fraction
@@ -151,7 +182,8 @@ PIPECORR_API void pipes2(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  * accelerational factor.
  *
  *  1 IPRINT  int32   value  -          print flag (bit 0)
- *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -19, -20)
+ *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -19, -20, -40,
+ *                                      -41)
  *  3 D       double  value  m          inside diameter
  *  4 GM      double* ref    kg/(m2.s)  total mass flux, in/out: reduced in choked
  *                                      mist flow when ICHOKE != 1
@@ -205,7 +237,7 @@ PIPECORR_API void pipes6(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  * fractions, and no accelerational term.
  *
  *  1 IPRINT  int32   value  -          print flag (bit 0)
- *  2 IERR    int32*  ref    -          status, in/out (-21)
+ *  2 IERR    int32*  ref    -          status, in/out (-21, -40, -41)
  *  3 D       double  value  m          inside diameter
  *  4 GM      double  value  kg/(m2.s)  total mass flux
  *  5 XG      double  value  -          gas mass fraction
@@ -252,7 +284,8 @@ PIPECORR_API void pipes7(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  * Arguments as pipes6:
  *
  *  1 IPRINT  int32   value  -          print flag (bit 0)
- *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -20, -22, -23)
+ *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -20, -22, -23,
+ *                                      -40, -41)
  *  3 D       double  value  m          inside diameter
  *  4 GM      double* ref    kg/(m2.s)  total mass flux, in/out: reduced in choked
  *                                      mist flow when ICHOKE != 1
@@ -312,7 +345,7 @@ PIPECORR_API void pipes8(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  *  1 IPRINT  int32  value  -          print flag (bit 0)
  *  2 IERR    int32* ref    -          status, in/out (-14 friction input
  *                                     unacceptable, -15 void-fraction input
- *                                     unacceptable)
+ *                                     unacceptable, -40, -41 not finite)
  *  3 D       double value  m          inside diameter
  *  4 GM      double value  kg/(m2.s)  total mass flux
  *  5 XG      double value  -          gas mass fraction
@@ -361,7 +394,8 @@ PIPECORR_API void pipes1(int32_t IPRINT, int32_t *IERR, double D, double GM, dou
  * against the flux-diameter product D.rho.v in lb/(ft.s).
  *
  *  1 IPRINT  int32  value  -          print flag (bit 0)
- *  2 IERR    int32* ref    -          status, in/out (-18: input unacceptable)
+ *  2 IERR    int32* ref    -          status, in/out (-18: input unacceptable;
+ *                                     -40, -41: not finite)
  *  3 METHOD  int32  value  -          5: high-flux extension of the friction
  *                                     curve; any other value: plain curve
  *  4 GM      double value  kg/(m2.s)  total mass flux
@@ -408,7 +442,7 @@ PIPECORR_API void pipes4(int32_t IPRINT, int32_t *IERR, int32_t METHOD, double G
  *
  *  1 IPRINT  int32   value  -          print flag (bit 0)
  *  2 IERR    int32*  ref    -          status, in/out (-3, -5, -20, -24, -25,
- *                                      -26, -27)
+ *                                      -26, -27, -40, -41)
  *  3 D       double  value  m          inside diameter
  *  4 GM      double* ref    kg/(m2.s)  total mass flux, in/out: reduced in choked
  *                                      mist flow when ICHOKE != 1
@@ -482,7 +516,8 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  * accelerational term.
  *
  *  1 IPRINT  int32  value  -          print flag (bit 0)
- *  2 IERR    int32* ref    -          status, in/out (-28, -29, -30, -31)
+ *  2 IERR    int32* ref    -          status, in/out (-28, -29, -30, -31, -40,
+ *                                     -41)
  *  3 D       double value  m          inside diameter
  *  4 GM      double value  -          accepted and not read (the mass-flux position
  *                                     of the sibling exports, so the arguments that
@@ -515,11 +550,11 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  *       velocity, non-positive property, |SINT| > 1, or EPS or EPSMIN not
  *       strictly positive - also when the pattern would have been churn):
  *       only REG = 0 is stored.
- *  -31  the film-thickness iteration exceeded 100 passes: only REG = 0. This
- *       also happens for legal annular candidates: in upflow at low liquid
- *       rates, where the film equation has a shallow minimum short of its
- *       root, and where the unclamped entrainment makes the core density
- *       negative at low gas rates.
+ *  -31  the film equation has no root between the film holdups 0 and 1:
+ *       only REG = 0. That is the case where its parameters are undefined,
+ *       as when the unclamped entrainment makes the core density negative at
+ *       low gas rates (XM is then not a number). Where Newton merely fails to
+ *       settle, the bracketed solve below finds the root.
  * A negative IERR on entry makes the call return right after the
  * dispersed-bubble boundary, with nothing stored.
  * With printing on, annular flow with a film holdup above 0.1 writes a warning
@@ -532,6 +567,24 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  *    its boundary.
  *  - Dry gas in the annular range (VSL = 0) takes the film parameter XM = 0,
  *    the limit as VSL -> 0: the film vanishes and PGF is the core friction.
+ *  - The film holdup: Newton (turning to bisection once it has bracketed the
+ *    root) as designed; when its 100 passes end without convergence - in
+ *    upflow at low liquid rates it can circle a shallow positive minimum of
+ *    the film equation short of the root - the same equation
+ *    YM H^3 + XM^2 - ZA H^2/(1-H)^2.5 is solved by bisection between its
+ *    bounds: it is XM^2 >= 0 at H = 0 and falls to -infinity as H -> 1, so a
+ *    scan from H = 1e-6 (8 points per decade to 0.75, then towards 1) finds
+ *    its first sign change - the thinnest film - and bisection takes it to
+ *    the Newton tolerance |F/H^2| < 1e-4 (or to adjacent doubles). A sign
+ *    change already at 1e-6 is the vanishing film. Only a residual that is
+ *    not a number gives -31. Every point where Newton converges keeps its
+ *    result bit for bit; the points it rescues are classified like any other
+ *    (in the random sets measured they were all churn: thick or unstable
+ *    films).
+ *  - An undefined film parameter (negative core density) is formed as NaN
+ *    without taking the square root of a negative number, and the film solve
+ *    ends at once with -31 instead of carrying NaN through 100 passes: no
+ *    floating-point flag is raised for the host.
  *  - In slug and churn flow the Taylor-bubble void fraction starts at 0.5; it
  *    keeps that value when the slug liquid is not slower than the bubble nose
  *    (only with a downward superficial velocity), and the slug fraction and

@@ -23,7 +23,12 @@ mismatches and a count of the branches seen. Exit status 0 when all agree.
 The library's safeguards are part of the reference model: the film-velocity
 change of the slug iteration is taken relative to |VF|; the core acceleration
 of the film model is capped at 0.95; a secant whose two residuals are equal
-(no step defined) ends at the evaluation of smallest residual, pass count 101.
+(no step defined) ends at the evaluation of smallest residual, pass count 101;
+after a scan without a sign change, a secant that does not converge is
+followed by false position between the two neighbouring evaluations of
+opposite sign nearest to the scan's start among those from the last scan point
+up, or else ends at the evaluation of smallest residual from the last scan
+point up (pass count 101 either way).
 """
 
 import math
@@ -438,11 +443,14 @@ def filmm(area, d, eps, ang, vsl, vsg, rhol, rhog, visl, visg, sigma, p, iopt):
     r0 = filmr(u)
     xa, ra = u, r0
     best = [u, abs(r0)]
+    evals = [(u, r0)]   # every (film velocity, residual) of the call
 
     def keep(v, r):
+        evals.append((v, r))
         if abs(r) < best[1]:
             best[0], best[1] = v, abs(r)
 
+    bracketed = False
     for i in range(1, 1000):
         v = u - i * step
         r = filmr(v)
@@ -450,20 +458,22 @@ def filmm(area, d, eps, ang, vsl, vsg, rhol, rhog, visl, visg, sigma, p, iopt):
         if ra * r < 0.0:
             if i == 1:
                 seen("film sign change at first step")
+            bracketed = True
             break
         xa, ra = v, r + 1e-6
     else:
         seen("film no sign change")
     xb, rb = v, r
     itno = 1
+    stalled = converged = False
     while True:
         if rb == ra:
             seen("film secant stalled")
-            filmr(best[0])
+            stalled = True
             itno = 101
             break
         x = (rb * xa - ra * xb) / (rb - ra)
-        if x < 0.0:
+        if x <= 0.0:
             x = 0.5 * min(xa, xb)
         r = filmr(x)
         keep(x, r)
@@ -472,11 +482,68 @@ def filmm(area, d, eps, ang, vsl, vsg, rhol, rhog, visl, visg, sigma, p, iopt):
         xb, rb = x, r
         if abs(r) < 0.0005:
             seen("film converged")
+            converged = True
             break
         itno += 1
         if itno > 100:
             seen("film secant limit")
             break
+    if not converged and not bracketed:
+        # No sign change in the scan and no convergence: false position
+        # (Illinois) between the neighbouring evaluations of opposite sign
+        # nearest to U among those from the last scan point up (below it the
+        # film all but fills the pipe); failing that, the evaluation of smallest
+        # residual from the last scan point up. The count stays 101.
+        lo_v = u - 999 * step
+        on_branch = [p for p in evals if p[0] >= lo_v]
+        bv_, br_ = on_branch[0]
+        for v_, r_ in on_branch[1:]:
+            if abs(r_) < abs(br_):
+                bv_, br_ = v_, r_
+        pts = sorted(p for p in on_branch if math.isfinite(p[1]))
+        pair, dist = None, None
+        for (v1, r1), (v2, r2) in zip(pts, pts[1:]):
+            if (r1 < 0.0 < r2) or (r2 < 0.0 < r1):
+                gap = v1 - u if u < v1 else (u - v2 if u > v2 else 0.0)
+                if pair is None or gap < dist:
+                    pair, dist = ((v1, r1), (v2, r2)), gap
+        last_v = st["last"]["VF"]
+        if pair is not None:
+            seen("film bracketed after the secant")
+            (av, ar), (bv, br) = pair
+            for _ in range(100):
+                x = bv - br * (bv - av) / (br - ar)
+                if not min(av, bv) < x < max(av, bv):
+                    break
+                carried = st["EPSI"], st["FI"]
+                last_v = x
+                try:
+                    r = filmr(x)
+                except ZeroDivisionError:
+                    r = math.nan
+                if not math.isfinite(r):
+                    # no value there: the carried roughness and friction
+                    # factor stay as they were
+                    st["EPSI"], st["FI"] = carried
+                    seen("film bracket met no value")
+                    break
+                if abs(r) < abs(br_):
+                    bv_, br_ = x, r
+                if abs(r) < 0.0005:
+                    converged = True
+                    seen("film bracket converged")
+                    break
+                if (r < 0.0) != (br < 0.0):
+                    av, ar = bv, br
+                else:
+                    ar *= 0.5
+                bv, br = x, r
+        else:
+            seen("film no bracket: smallest residual")
+        if not converged and (last_v != bv_ or (stalled and pair is None)):
+            filmr(bv_)
+    elif stalled:
+        filmr(best[0])
     e = st["last"]
     o.update(HLF=e["HLF"], VF=e["VF"], VC=e["VC"], SF=e["SF"], SI=e["SI"], DELTA=e["DELTA"],
              WWF=e["WWF"], WWF0=e["WWF0"], PAT=e["PAT"], IPAT=e["IPAT"], FF=e["FF"],

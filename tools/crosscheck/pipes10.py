@@ -147,6 +147,45 @@ def solvh(GRAV, D, VTB, VLLS, HGLS, hgtb_before):
 
 # --------------------------------------------------------- annular film model
 
+def film_root(R3, FE, XM, YM):
+    """Film holdup by bisection where Newton fails: the residual is XM^2 at
+    H = 0 and tends to -inf as H -> 1. The first sign change on a scan from
+    1e-6 (8 points a decade up to 0.75, then towards 1) is bisected to the
+    Newton tolerance. Returns (H, ZA) or None when the residual is NaN."""
+    def resid(h):
+        delta = (1.0 - math.sqrt(1.0 - h)) / 2.0
+        za = 1.0 + 300.0 * delta if FE >= 0.9 else 1.0 + 24.0 * R3 * delta
+        return YM * h ** 3 + XM ** 2 - za * h ** 2 / (1.0 - h) ** 2.5, za
+    lo = hi = None
+    for j in range(113):
+        h = 1e-6 * 10.0 ** (j / 8.0) if j <= 47 else 1.0 - 0.25 * 10.0 ** (-(j - 47) / 8.0)
+        F, za = resid(h)
+        if F != F:
+            return None
+        if F <= 0.0:
+            if j == 0:
+                return 0.5e-6, za
+            hi = h
+            break
+        lo = h
+    if hi is None:
+        return None
+    for _ in range(200):
+        m = 0.5 * (lo + hi)
+        if m <= lo or m >= hi:
+            break
+        F, za = resid(m)
+        if F != F:
+            return None
+        if abs(F / (m * m)) < 0.0001:
+            return m, za
+        if F > 0.0:
+            lo = m
+        else:
+            hi = m
+    return hi, resid(hi)[1]
+
+
 def filmth(RHOG, RHOL, OFE, XM, YM, st):
     """Returns dict with DELTA, HLF, ZA and (on success) YMLIM."""
     R3 = math.pow(RHOL / RHOG, 1.0 / 3.0)
@@ -159,6 +198,10 @@ def filmth(RHOG, RHOL, OFE, XM, YM, st):
     while True:
         n += 1
         if n > 100:
+            root = film_root(R3, FE, XM, YM)
+            if root is not None:
+                H, za = root
+                break
             out["HLF"] = H
             out["DELTA"] = (1.0 - math.sqrt(1.0 - H)) / 2.0
             st.store(-31)

@@ -289,7 +289,8 @@ def disp3(d, eps, ang, vso, vsw, vsg, rhoo, rhow, rhog, viso, visw, sigow, owpat
         ff = f(re)
         dpf = -2.0 * ff * rhom * vm * vm / d
         dpg = -G * rhom * sind(ang)
-        out.update(HW=wc, DPF=dpf, DPG=dpg, DPA=0.0, DPDX=dpf + dpg)
+        # water holdup: the water cut times the no-slip liquid holdup
+        out.update(HW=wc * vsl / vm, DPF=dpf, DPG=dpg, DPA=0.0, DPDX=dpf + dpg)
 
     th = ang
     if abs(th) > 60.0:
@@ -407,7 +408,7 @@ def strat3(d, eps, ang, vsg, vso, vsw, rhog, rhoo, rhow, visg, viso, visw, sigma
         vf = (1.0 - fe) * vsl / y
         rhol = (rhoo * ho + rhow * hwf) / y
         vc = (4.0 * vc + (vsg + fe * vsl) / (1.0 - y)) / 5.0
-        hd = fe * vsl / vc
+        hd = min(fe * vsl / vc, 1.0 - y)   # the drops fill at most the core
         rhoc = (rhog * ((1.0 - y) - hd) + rhol * hd) / (1.0 - y)
         rr = vw / vo
         th0 = wetfr(y)
@@ -963,10 +964,16 @@ def gow(D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, S
     def wet_disp():
         o["WWFW"] = o["WWF"] if dtype == 5 else 0.0
 
+    def db_holdups():
+        # dispersed bubble: no-slip liquid holdup, water holdup = cut times it
+        o["HLF"] = vsl / vm
+        o["HW"] = o["HWF"] = (1.0 - ocut) * o["HLF"]
+
     def homog_end():
         o["IPAT"] = 2
         homog()
         o.update(DELTA=0.5 * D, WWF=1.0, RLS=0.0)
+        db_holdups()
 
     K = fdisp / (1.0 - fdisp) * cinc * 6.32 * _sqrt(abs(RHOW - RHOO) * G * SIGOW)
 
@@ -987,16 +994,37 @@ def gow(D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, S
             o["OWPAT"] = "SOW"
             o["IPATOW"] = 1
 
+    def slug3p_kept(fn, name):
+        """Runs a three-phase slug model; a result that ends with a negative film
+        length (no slug unit) is dropped and the gas-liquid slug result kept."""
+        before = (dict(o), dict(v))
+        slug3p(fn, name)
+        if v["PAT"] == "D-B" or (o["LF"] >= 0.0 and o["LU"] > 0.0):
+            return True
+        o.clear()
+        o.update(before[0])
+        v.clear()
+        v.update(before[1])
+        path.append(name + "-dropped")
+        return False
+
     def three_phase_slug():
-        if slug_body_dispersed():
-            slug3p(slugd3, "slugd3")
-        else:
-            slug3p(slugt3, "slugt3")
-        follow_up()
+        if slug3p_kept(slugd3 if slug_body_dispersed() else slugt3,
+                       "slugd3" if slug_body_dispersed() else "slugt3"):
+            follow_up()
 
     def done(name):
         o["branch"] = "gow-" + name + ("(" + ",".join(path) + ")" if path else "")
         o["PAT"] = v["PAT"]
+        # a result holding a value that is not finite is not stored: the
+        # invalid-input signal instead (an output left untouched is not judged)
+        bad = [k for k in GOW_REAL_OUT
+               if not math.isfinite(o[k]) and (k in ("DPDX", "DPF", "DPG", "DPA") or o[k] != SENT)]
+        if bad:
+            o.update((k, SENT) for k in GOW_REAL_OUT)
+            o.update((k, ISENT) for k in GOW_INT_OUT)
+            o.update(VISEM=VISEM, IPAT=0, IPATOW=0, DPDX=NAN, DPF=NAN, DPG=NAN, DPA=NAN,
+                     branch="gow-nonfinite")
         return o
 
     if IVISC == -1:
@@ -1011,7 +1039,7 @@ def gow(D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, S
             return done("emu-liquid")
         if lamg > 0.999999:
             v["PAT"] = "GAS"
-            o.update(IPAT=7, WWF=0.0, WWFW=0.0, HLF=0.0)
+            o.update(IPAT=7, WWF=0.0, WWFW=0.0, HLF=0.0, HWF=0.0)
             sphase(RHOG, VSG, VISG)
             return done("emu-gas")
         o["WWFW"] = w0
@@ -1038,7 +1066,7 @@ def gow(D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, S
         return done("liquid-mixed")
     if lamg > 0.999999:
         v["PAT"] = "GAS"
-        o.update(IPAT=7, WWF=0.0, WWFW=0.0, HLF=0.0)
+        o.update(IPAT=7, WWF=0.0, WWFW=0.0, HLF=0.0, HWF=0.0)
         sphase(RHOG, VSG, VISG)
         return done("gas")
     o["WWFW"] = w0
@@ -1099,28 +1127,29 @@ def gow(D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, S
             if v["PAT"] == "D-B":
                 disp3("HWF")
                 o["HW"] = o["HWF"]
+                o["HLF"] = vsl / vm
                 return done("up-A-db")
             if gas_mixes():
                 return done("up-A-gas-mixed")
             if film_dispersed():
                 return done("up-A-film-dispersed")
             if slug_body_dispersed():
-                slug3p(slugd3, "slugd3")
+                if not slug3p_kept(slugd3, "slugd3"):
+                    return done("up-A-slugd3-dropped")
                 o["WWF0"] = o["WWF"]
                 if v["PAT"] == "D-B":
                     homog_end()
                     return done("up-A-slugd3-db")
                 o["OWPAT"] = "SFS"
                 return done("up-A-slugd3")
-            slug3p(slugt3, "slugt3")
-            follow_up()
+            if slug3p_kept(slugt3, "slugt3"):
+                follow_up()
             return done("up-A-slugt3")
         if v["PAT"] == "D-B":
             o["SF"] = PI * D
             homog()
             o.update(DELTA=0.5 * D, WWF=1.0, RLS=0.0)
-        o["HWF"] = (1.0 - ocut) * v["HL"]
-        if v["PAT"] == "D-B":
+            db_holdups()
             return done("up-B-db")
         if gas_mixes():
             return done("up-B-gas-mixed")
@@ -1138,6 +1167,7 @@ def gow(D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, S
         if v["PAT"] == "D-B":
             disp3("HW")
             o["HWF"] = o["HW"]
+            o["HLF"] = vsl / vm
             return done("down-int-db")
         if gas_mixes():
             return done("down-int-gas-mixed")

@@ -156,8 +156,10 @@ def check_case(job):
         return res
     lo = dict(zip(OUTS[name], lib))
     finite = all(isinstance(v, str) or math.isfinite(v) for v in lo.values())
-    flat = (info.get("secant_stop") == "flat"
-            or (info.get("film") or {}).get("secant_stop") == "flat")
+    # equal secant residuals after a bracketed scan: the answer is left open
+    # (after an unbracketed scan the film fallback defines it)
+    film = info if "secant_stop" in info else (info.get("film") or {})
+    flat = film.get("secant_stop") == "flat" and film.get("scan_found", True)
     if kind == "guarded" or ro is None or "degenerate" in info or flat:
         res["lib"] = lo
         if flat and ro is not None:
@@ -494,7 +496,7 @@ REQUIRED = [
     "FILMM:scan-bracket", "FILMM:scan-none", "FILMM:bracket-first-step", "FILMM:secant-conv",
     "FILMM:secant-limit", "FILMM:secant-negative-step", "FILMM:Ek-cap", "FILMM:fIS-baker",
     "FILMM:fIS-iopt1", "FILMM:fIS-iopt2", "filmr:HLF-reciprocal", "filmr:SI=D",
-    "GLMOD:film-secant-flat",
+    "GLMOD:film-secant-flat", "FILMM:fallback-bracket", "FILMM:fallback-best",
     # transition boundaries
     "TRSTR:conv", "TRSTR:db", "TRSTR:limit", "TRSTR:Qf<0", "TRANN:conv", "TRANN:limit",
     "TRANN:Q<0", "TRANN:VC-floor", "trans:Hn<=0", "trans:Hn>=1",

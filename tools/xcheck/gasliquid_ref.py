@@ -516,6 +516,59 @@ FILMM_OUT = ["HL", "FE", "FF", "FI", "DPDX", "DPF", "DPG", "DPA", "PAT", "IPAT",
              "VC", "SF", "SI", "DELTA", "WWF", "WWF0", "ITNO"]
 
 
+def film_fallback(FILMR, o, w, info, seen, U, VLO):
+    """After a scan without a sign change and a secant that did not converge:
+    false position (Illinois) between the two evaluations of opposite sign
+    that are neighbours in film velocity and nearest to U, among those at film
+    velocities from the last scan point VLO up (below it the film all but
+    fills the pipe); without such a pair, or when that does not converge, the
+    evaluation of smallest residual from VLO up. ITNO is left at 101."""
+    tag("FILMM:fallback")
+    branch = [q for q in seen if q[0] >= VLO]
+    best = branch[0]
+    for q in branch[1:]:
+        if abs(q[1]) < abs(best[1]):
+            best = q
+    pts = sorted(q for q in branch if math.isfinite(q[1]))
+    pair = None
+    for lo, hi in zip(pts, pts[1:]):
+        if (lo[1] < 0.0 < hi[1]) or (hi[1] < 0.0 < lo[1]):
+            gap = lo[0] - U if U < lo[0] else (U - hi[0] if U > hi[0] else 0.0)
+            if pair is None or gap < pair[0]:
+                pair = (gap, lo, hi)
+    conv = False
+    last = o["VF"]
+    if pair is not None:
+        tag("FILMM:fallback-bracket")
+        (av, ar), (bv, br) = pair[1], pair[2]
+        for _ in range(100):
+            x = bv - br * (bv - av) / (br - ar)
+            if not (min(av, bv) < x < max(av, bv)):
+                break
+            carried = (w["EPSI"], o["FI"])
+            o["VF"] = x
+            last = x
+            R = FILMR()
+            if not math.isfinite(R):
+                w["EPSI"], o["FI"] = carried
+                break
+            if abs(R) < abs(best[1]):
+                best = (x, R)
+            if abs(R) < 0.0005:
+                conv = True
+                break
+            if (R < 0.0) != (br < 0.0):
+                av, ar = bv, br
+            else:
+                ar *= 0.5
+            bv, br = x, R
+    info["fallback"] = "bracket-conv" if conv else ("bracket" if pair is not None else "best")
+    if not conv and (last != best[0] or (info["secant_stop"] == "flat" and pair is None)):
+        tag("FILMM:fallback-best")
+        o["VF"] = best[0]
+        FILMR()
+
+
 def FILMM(AREA, D, EPS, ANG, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA, P, IOPT, o, info):
     sa = sind(ANG)
     o["FI"] = 0.0142
@@ -608,6 +661,7 @@ def FILMM(AREA, D, EPS, ANG, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA, P, IOPT, o
 
     o["VF"] = U
     R0 = FILMR()
+    seen = [(U, R0)]   # every evaluation of the call: (film velocity, residual)
     Vprev, Rprev = U, R0
     found = False
     R = R0
@@ -615,6 +669,7 @@ def FILMM(AREA, D, EPS, ANG, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA, P, IOPT, o
     for i in range(1, 1000):
         o["VF"] = U - i * step
         R = FILMR()
+        seen.append((o["VF"], R))
         pr = Rprev * R
         # sign-change test: sensitive where the residual is at rounding level
         # of its own terms
@@ -635,9 +690,12 @@ def FILMM(AREA, D, EPS, ANG, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA, P, IOPT, o
     info["secant_stop"] = "limit"
     while True:
         if Rb == Ra:
-            # equal residuals leave the secant without a step: keep the last
-            # evaluation
+            # equal residuals leave the secant without a step, not converged
+            # (101); after a bracketed scan the answer is left open (the last
+            # evaluation is kept here), otherwise the film fallback below
             info["secant_stop"] = "flat"
+            ITNO = 101
+            o["ITNO"] = ITNO
             break
         x = (Rb * xa - Ra * xb) / (Rb - Ra)
         # a step to zero film velocity has no film holdup (division by zero in
@@ -649,6 +707,7 @@ def FILMM(AREA, D, EPS, ANG, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA, P, IOPT, o
             info["secant_neg"] = True
         o["VF"] = x
         R = FILMR()
+        seen.append((x, R))
         if abs(Ra) > abs(Rb):
             xa, Ra = xb, Rb
         xb, Rb = x, R
@@ -659,6 +718,8 @@ def FILMM(AREA, D, EPS, ANG, VSL, VSG, RHOL, RHOG, VISL, VISG, SIGMA, P, IOPT, o
         o["ITNO"] = ITNO
         if ITNO > 100:
             break
+    if not found and info["secant_stop"] != "conv":
+        film_fallback(FILMR, o, w, info, seen, U, U - 999 * step)
     info["passes"] = ITNO
     VF = o["VF"]
     HLF = o["HLF"]

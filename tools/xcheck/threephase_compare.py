@@ -951,6 +951,7 @@ REQUIRED = [
     "DISP3 dilute criterion above the dense one (water drops)",
     "STRAT3 layer reflected", "STRAT3 pass limit", "SLUGT3 pass limit", "SLUGD3 pass limit",
     "entry liquid only, water", "entry liquid only, oil",
+    "entry level/down, intermittent, SLUGD3 without slug unit",
 ]
 REQUIRED_PREFIX = [
     "entry emulsion gas-liquid", "entry up, annular", "entry up, path A", "entry up, path B",

@@ -31,10 +31,20 @@ there) are followed as documented:
   - SLUGD3: a stop in the first pass forms the slug-body density and
     friction factor from the start holdup before the stop;
   - invalid input to the entry: IPAT = 0, IPATOW = 0, four NaN gradients,
-    nothing else written.
+    nothing else written; the same when a result would hold a value that is
+    not finite;
+  - STRAT3: the entrained-drop holdup fills at most the gas core (1 - HLF);
+  - DISP3's homogeneous closures return the water holdup as the water cut
+    times the no-slip liquid holdup VSL/VM;
+  - dispersed-bubble endings of the entry report HLF = VSL/VM (and, after a
+    homogeneous ending, HW = HWF = water cut times it); path B keeps the film
+    water holdup of the water split; single-phase gas reports HWF = 0;
+  - SLUGT3/SLUGD3 ending with a negative film length (no slug unit): their
+    result is dropped and the gas-liquid slug result stands.
 """
 
 import math
+import struct
 
 G = 9.81
 PI = 3.14159265359
@@ -405,7 +415,7 @@ def DISP3(st, D, EPS, ANG, VSO, VSW, VSG, RHOO, RHOW, RHOG, VISO, VISW, SIGOW, v
 
     def closure(oil):
         WC = dv(BW, VM)
-        v[hw] = WC
+        v[hw] = dv(WC * VSL, VM)   # a holdup: the water cut times VSL/VM
         rM = rOG * (1 - WC) + rWG * WC
         if oil:
             Re = abs(dv(VM * rM * D, muT))
@@ -566,7 +576,7 @@ def STRAT3(st, D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, S
         v["RHOL"] = RHOL
         VC = (4 * VC + dv(VSG + FE * VSL, 1 - Y)) / 5
         v["VC"] = VC
-        HD = dv(FE * VSL, VC)
+        HD = min(dv(FE * VSL, VC), 1 - Y)   # drops fill at most the core
         rC = dv(RHOG * ((1 - Y) - HD) + RHOL * HD, 1 - Y)
         R = dv(VW, VO)
         th0 = WETFR(Y)
@@ -1109,6 +1119,10 @@ class _Stop(Exception):
     pass
 
 
+def struct_bits(x):
+    return struct.pack("<d", x)
+
+
 def gow(x, IVISC, OPT, out, gl, trace=None):
     """The entry. x: the 16 inputs; out: the caller's outputs (sentinels and
     VISEM), updated in place; gl: back-end for GLMOD, FILMM, SLUG3, TRSTR,
@@ -1210,10 +1224,21 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
         STRAT3(st, D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, v["SIGMA"],
                P, v, IOPT)
 
-    def slug3p(dispersed):
+    def db_holdups():
+        # dispersed bubble: the no-slip liquid holdup, water = cut times it
+        v["HLF"] = VSL / VM
+        v["HW"] = v["HWF"] = (1 - OCUT) * v["HLF"]
+
+    def slug3p(dispersed, label):
         fn = SLUGD3 if dispersed else SLUGT3
+        before = dict(v)
         fn(st, D, EPS, ANG, VSG, VSO, VSW, RHOG, RHOO, RHOW, VISG, VISO, VISW, SIGGO, SIGGW,
            v, IOPT)
+        if v["PAT"] != "D-B" and not (v["LF"] >= 0 and v["LU"] > 0):
+            # no slug unit (negative film length): the gas-liquid slug result stands
+            v.clear()
+            v.update(before)
+            finish(label + ", %s without slug unit" % fn.__name__)
 
     K = dv(FDISP, 1 - FDISP) * CINC * 6.32 * sqrt(abs(RHOW - RHOO) * G * SIGOW)
 
@@ -1245,6 +1270,7 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
             v["DELTA"] = 0.5 * D
             v["WWF"] = 1.0
             v["RLS"] = 0.0
+            db_holdups()
             finish(label + ", slug model D-B")
         st["OWPAT"] = "SOW"
         v["IPATOW"] = 1
@@ -1268,6 +1294,7 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
                 v["WWF"] = 0.0
                 v["WWFW"] = 0.0
                 v["HLF"] = 0.0
+                v["HWF"] = 0.0
                 sphase(RHOG, VSG, VISG)
                 finish("emulsion gas only")
             v["WWFW"] = W0
@@ -1299,6 +1326,7 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
             v["WWF"] = 0.0
             v["WWFW"] = 0.0
             v["HLF"] = 0.0
+            v["HWF"] = 0.0
             sphase(RHOG, VSG, VISG)
             finish("gas only")
         v["WWFW"] = W0
@@ -1362,11 +1390,12 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
                 if v["PAT"] == "D-B":
                     disp3("HWF")
                     v["HW"] = v["HWF"]
+                    v["HLF"] = VSL / VM
                     finish(lab + ", SLUG3 D-B")
                 gas_re_test(lab)
                 film_test(lab)
                 if body_dispersed():
-                    slug3p(True)
+                    slug3p(True, lab)
                     v["WWF0"] = v["WWF"]
                     if v["PAT"] == "D-B":
                         v["IPAT"] = 2
@@ -1374,10 +1403,11 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
                         v["DELTA"] = 0.5 * D
                         v["WWF"] = 1.0
                         v["RLS"] = 0.0
+                        db_holdups()
                         finish(lab + ", SLUGD3 D-B")
                     st["OWPAT"] = "SFS"
                     finish(lab + ", SLUGD3 SFS")
-                slug3p(False)
+                slug3p(False, lab)
                 follow_up_f(lab + ", SLUGT3")
             lab = "up, path B"
             v["PAT"] = "INT"
@@ -1391,15 +1421,14 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
                 v["DELTA"] = 0.5 * D
                 v["WWF"] = 1.0
                 v["RLS"] = 0.0
-            v["HWF"] = (1 - OCUT) * v["HL"]
-            if v["PAT"] == "D-B":
+                db_holdups()
                 finish(lab + ", SLUG3 D-B")
             gas_re_test(lab)
             film_test(lab)
             if body_dispersed():
-                slug3p(True)
+                slug3p(True, lab)
                 follow_up_f(lab + ", SLUGD3")
-            slug3p(False)
+            slug3p(False, lab)
             follow_up_f(lab + ", SLUGT3")
         # Level or downward pipe: intermittent or stratified
         VSLST = gl.trstr(st, v, VSL, IOPT)
@@ -1413,13 +1442,14 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
             if v["PAT"] == "D-B":
                 disp3("HW")
                 v["HWF"] = v["HW"]
+                v["HLF"] = VSL / VM
                 finish(lab + ", SLUG3 D-B")
             gas_re_test(lab)
             film_test(lab)
             if body_dispersed():
-                slug3p(True)
+                slug3p(True, lab)
                 follow_up_f(lab + ", SLUGD3")
-            slug3p(False)
+            slug3p(False, lab)
             follow_up_f(lab + ", SLUGT3")
         lab = "level/down, stratified"
         v["PAT"] = "STR"
@@ -1444,6 +1474,19 @@ def gow(x, IVISC, OPT, out, gl, trace=None):
         finish(lab + ", STRAT3 STR")
     except _Stop:
         pass
+    # A result with a value that is not finite is not stored: the signal of
+    # invalid input instead. The gradients are always written; any other
+    # output counts when the path wrote it (it differs from the caller's).
+    for k in OUTPUTS:
+        if k in INT_OUTPUTS or math.isfinite(v[k]):
+            continue
+        if k in ("DPDX", "DPF", "DPG", "DPA") or struct_bits(v[k]) != struct_bits(out[k]):
+            hit("entry result not finite")
+            out["IPAT"] = 0
+            out["IPATOW"] = 0
+            for g in ("DPDX", "DPF", "DPG", "DPA"):
+                out[g] = NAN
+            return "result not finite"
     for k in OUTPUTS:
         out[k] = v[k]
     if trace is not None:

@@ -132,14 +132,14 @@ def call_ref(name, inp):
 # Routines each export runs, for the coverage report.
 _DR = ["DRLIM", "DRF2", "DRFRIC", "DRVOID", "APGRAD", "SPFRIC"]
 ROUTINES = {
-    "pipes2": ["SPFRIC", "P2FRIC"],
-    "pipes1": ["SPFRIC", "P2FRIC", "PVOID"],
-    "pipes4": ["SPFRIC", "PCFRIC"],
-    "pipes6": ["pipes6"] + _DR,
-    "pipes7": ["pipes7", "HBVOID", "DRLIM", "SPFRIC"],
-    "pipes8": ["pipes8", "VSCAL"] + _DR,
-    "pipes9": ["pipes9", "PGSLUG"] + _DR,
-    "pipes10": ["pipes10", "TRANB", "ANNFB", "FILMTH", "SOLVH", "SPFRIC"],
+    "pipes2": ["SPFRIC", "P2FRIC", "guard"],
+    "pipes1": ["SPFRIC", "P2FRIC", "PVOID", "guard"],
+    "pipes4": ["SPFRIC", "PCFRIC", "guard"],
+    "pipes6": ["pipes6", "guard"] + _DR,
+    "pipes7": ["pipes7", "HBVOID", "DRLIM", "SPFRIC", "guard"],
+    "pipes8": ["pipes8", "VSCAL", "guard"] + _DR,
+    "pipes9": ["pipes9", "PGSLUG", "guard"] + _DR,
+    "pipes10": ["pipes10", "TRANB", "ANNFB", "FILMTH", "SOLVH", "SPFRIC", "guard"],
 }
 
 # Branches of the reference model that no input reaches.
@@ -478,9 +478,13 @@ def sample(name, rng):
             p["XG"] = 0.0
         elif q < 0.7:
             p["RHOG"] = -p["RHOG"]
-        elif q < 0.85:
+        elif q < 0.8:
             p["VSL"] = -p["VSL"]
             p["GL"] = -p["GL"]
+        elif q < 0.9:
+            # A non-finite input the export reads.
+            an = rng.choice([an for _, an in ref._GUARDS[name][0]])
+            p[an] = rng.choice([math.nan, math.inf, -math.inf])
         else:
             p["VSG"] = -p["VSG"]
             p["GG"] = -p["GG"]

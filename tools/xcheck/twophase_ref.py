@@ -1103,6 +1103,7 @@ _branches("pipes10.bubble", "pipes10.dispersed", "pipes10.slug", "pipes10.churn"
           "ANNFB.bad_input", "ANNFB.XM_turb", "ANNFB.XM_lam", "ANNFB.XM_dry",
           "FILMTH.converged", "FILMTH.vanishing", "FILMTH.bisect", "FILMTH.newton",
           "FILMTH.halve", "FILMTH.toward1", "FILMTH.fail", "FILMTH.start_clamped",
+          "FILMTH.bracketed",
           "SOLVH.none", "SOLVH.converged", "SOLVH.limit")
 
 # Separate bound of the doublings of the boundary iteration.
@@ -1157,6 +1158,47 @@ def _unit_step(H, Hn):
     return Hn
 
 
+def _film_residual(R3, FE, XM, YM, H):
+    DELTA = (1.0 - sqrt(1.0 - H)) / 2.0
+    za = 1.0 + 300.0 * DELTA if FE >= 0.9 else 1.0 + 24.0 * R3 * DELTA
+    return YM * H ** 3 + XM * XM - za * H * H / pw(1.0 - H, 2.5), za
+
+
+def _film_root(R3, FE, XM, YM):
+    """Where Newton fails: the residual is XM^2 at H = 0 and -inf at H = 1.
+    Scan from 1e-6 (8 a decade to 0.75, then towards 1) for the first sign
+    change and bisect it to the Newton tolerance; None if the residual is NaN
+    (no root)."""
+    lo = hi = None
+    for j in range(113):
+        h = 1e-6 * pw(10.0, j / 8.0) if j <= 47 else 1.0 - 0.25 * pw(10.0, -(j - 47) / 8.0)
+        F, za = _film_residual(R3, FE, XM, YM, h)
+        if F != F:
+            return None
+        if F <= 0:
+            if j == 0:
+                return 0.5e-6, za
+            hi = h
+            break
+        lo = h
+    if hi is None:
+        return None
+    for _ in range(200):
+        m = 0.5 * (lo + hi)
+        if m <= lo or m >= hi:
+            break
+        F, za = _film_residual(R3, FE, XM, YM, m)
+        if F != F:
+            return None
+        if abs(F / (m * m)) < 0.0001:
+            return m, za
+        if F > 0:
+            lo = m
+        else:
+            hi = m
+    return hi, _film_residual(R3, FE, XM, YM, hi)[1]
+
+
 def FILMTH(ctx, RHOG, RHOL, OFE, XM, YM, res):
     R3 = cbrt_pow(RHOL / RHOG)
     FE = 1.0 - OFE
@@ -1170,6 +1212,11 @@ def FILMTH(ctx, RHOG, RHOL, OFE, XM, YM, res):
     while True:
         count += 1
         if count > 100:
+            root = _film_root(R3, FE, XM, YM)
+            if root is not None:
+                hit("FILMTH.bracketed")
+                H, za = root
+                break
             hit("FILMTH.fail")
             res["HLF"] = H
             res["DELTA"] = (1.0 - sqrt(1.0 - H)) / 2.0
@@ -1396,3 +1443,73 @@ def pipes10(IPRINT, IERR, D, GM, RHOG, RHOL, VISG, VISL, VM, VSG, VSL, SINT, GRA
             hit("pipes10.film")
             out["PGF"] = div(-OFE * OFE * res["FF"] * res["PGSL"], HLF * HLF * res["FSL"])
     return finish()
+
+
+# ------------------------------------------------ finite guards of the exports
+#
+# Every export refuses a non-finite double input it reads (-40, nothing
+# stored) and reports a non-finite stored output of a call that has not failed
+# as -41 (the value stays stored). With printing on, one line names the first
+# such argument by position and name; pipes10 closes with its status line.
+
+_SEPARATED = ["D", "GM", "XG", "XL", "GL", "GG", "RHOG", "RHOL", "RHOREF", "VISL", "VISG",
+              "EPS", "EPSMIN", "VSL", "VSG", "SINT", "GRAV"]
+_DUNS_ROS = ["D", "GM", "XG", "XL", "RHOG", "RHOL", "RHONS", "GG", "GL", "VISG", "VISL", "VM",
+             "VSG", "VSL", "SINT", "GRAV", "P", "SIGMA", "EPS", "EPSMIN"]
+_DR_OUT = [(4, "GM"), (24, "VFRAC"), (26, "ACCF"), (27, "PGF"), (28, "PGH")]
+_GUARDS = {
+    "pipes1": (list(zip(range(3, 20), _SEPARATED)), [(21, "VFRAC"), (22, "PGF"), (23, "PGH")]),
+    "pipes2": (list(zip(range(3, 20), _SEPARATED)), [(21, "VFRAC"), (22, "PGF"), (23, "PGH")]),
+    "pipes4": (list(zip(range(4, 16), ["GM", "XG", "XL", "D", "RHOG", "RHOL", "EPS", "EPSMIN",
+                                       "VISG", "VISL", "SINT", "GRAV"])),
+               [(17, "RHOM"), (18, "VFRAC"), (19, "PGF"), (20, "PGH")]),
+    "pipes6": (list(zip(range(3, 23), _DUNS_ROS)), _DR_OUT),
+    "pipes7": ([(3, "D"), (4, "GM"), (5, "XG"), (6, "XL")]
+               + list(zip(range(8, 20), ["RHOG", "RHOL", "RHONS", "VISG", "VISL", "VM", "SINT",
+                                         "GRAV", "P", "SIGMA", "EPS", "EPSMIN"])),
+               [(21, "VFRAC"), (22, "PGF"), (23, "PGH")]),
+    "pipes8": (list(zip(range(3, 23), _DUNS_ROS)), _DR_OUT),
+    "pipes9": (list(zip(range(3, 23), _DUNS_ROS)), _DR_OUT),
+    "pipes10": ([(3, "D")] + list(zip(range(5, 17), ["RHOG", "RHOL", "VISG", "VISL", "VM", "VSG",
+                                                     "VSL", "SINT", "GRAV", "SIGMA", "EPS",
+                                                     "EPSMIN"])),
+                [(18, "VFRAC"), (19, "PGF"), (20, "PGH")]),
+}
+_branches("guard.input", "guard.result")
+
+
+def _guarded(name, model):
+    inputs, outputs = _GUARDS[name]
+    routine = name.upper()
+
+    def export(**kw):
+        for pos, an in inputs:
+            if not math.isfinite(float(kw[an])):
+                hit("guard.input")
+                ctx = Ctx(kw["IPRINT"], kw["IERR"])
+                ctx.store(-40)
+                if ctx.printing():
+                    ctx.emit("***%s ERROR: INPUT NOT FINITE, ARGUMENT %d %s" % (routine, pos, an))
+                    if name == "pipes10":
+                        ctx.emit("PIPES10: IERR = " + i3(ctx.ierr))
+                extra = {"GM": kw["GM"]} if "GM" in kw else {}
+                return _result(ctx, kw["outs"], **extra)
+        r = model(**kw)
+        if r["IERR"] >= 0:
+            # The callers' sentinels are finite: a non-finite value was stored.
+            for pos, an in outputs:
+                if an in r and not math.isfinite(float(r[an])):
+                    hit("guard.result")
+                    r["IERR"] = -41
+                    if (int(kw["IPRINT"]) & 1) == 1:
+                        r["lines"].append("***%s ERROR: RESULT NOT FINITE, ARGUMENT %d %s"
+                                          % (routine, pos, an))
+                        if name == "pipes10":
+                            r["lines"].append("PIPES10: IERR = " + i3(-41))
+                    break
+        return r
+    return export
+
+
+for _name in _GUARDS:
+    globals()[_name] = _guarded(_name, globals()[_name])

@@ -297,7 +297,8 @@ class Plan:
                     (a.type == T.T_INT32 and v != INT_SENTINEL):
                 stored[a.name] = v
         if exp.status_kind == T.STATUS_GOW:
-            return PipecorrError(exp.name, 0, "input outside the model's domain", outputs=stored)
+            return PipecorrError(exp.name, 0, "input outside the model's domain or no finite result",
+                                 outputs=stored)
         routine, meaning = exp.status_codes.get(code, (None, "unknown status"))
         return PipecorrError(exp.name, code, meaning, routine or None, lines, stored)
 

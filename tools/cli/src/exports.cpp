@@ -83,6 +83,8 @@ std::string ierr_meaning(int32_t code) {
     case -29: return "TRANB: iteration did not converge";
     case -30: return "ANNFB: input data unacceptable";
     case -31: return "FILMTH: iteration limit exceeded";
+    case -40: return "export: input not finite (nothing stored)";
+    case -41: return "export: result not finite (the non-finite output stays stored)";
     default: break;
     }
     if (code >= 0) return "no error";

@@ -18,7 +18,7 @@ std::string ipat_name(int32_t c) {
 
 std::string ipatow_name(int32_t c) {
     switch (c) {
-    case 0: return "invalid input";
+    case 0: return "no result";
     case 1: return "SOW";
     case 5: return "O/W";
     case 6: return "W/O";
@@ -118,7 +118,8 @@ std::vector<ExportSpec> threephase_exports() {
         s.name = "IPATOW";
         s.code = f.ints.at("IPATOW");
         s.failed = s.code == 0;
-        s.meaning = s.failed ? "invalid input: no result" : "valid result";
+        s.meaning = s.failed ? "no result: input outside the model's domain or a result that is not finite"
+                             : "valid result";
         return s;
     };
     return {e};
