@@ -106,8 +106,14 @@ void run_range(const Plan& p, int64_t begin, int64_t end) noexcept {
     // storage that is thrown away for outputs.
     alignas(16) unsigned char spare[kMaxArgs][kMaxOutBytes];
     void* a[kMaxArgs];
+    // The arguments given move by their step from element to element.
+    int32_t moving[kMaxArgs];
+    int32_t nmoving = 0;
     for (int32_t k = 0; k < nargs; ++k) {
-        if (!p.base[k]) {
+        if (p.base[k]) {
+            a[k] = p.base[k] + begin * p.step[k];
+            if (p.step[k] != 0) moving[nmoving++] = k;
+        } else {
             const PIPECORR_ARG& arg = p.ex->args[k];
             std::memset(spare[k], 0, sizeof spare[k]);
             // An input record that may be absent reaches the export as null.
@@ -116,8 +122,6 @@ void run_range(const Plan& p, int64_t begin, int64_t end) noexcept {
         }
     }
     for (int64_t i = begin; i < end; ++i) {
-        for (int32_t k = 0; k < nargs; ++k)
-            if (p.base[k]) a[k] = p.base[k] + i * p.step[k];
         switch (p.ex->status_kind) {
             case PIPECORR_STATUS_IERR: {
                 const int32_t zero = 0;
@@ -144,6 +148,10 @@ void run_range(const Plan& p, int64_t begin, int64_t end) noexcept {
                 break;
             }
             default: p.impl->call(a);
+        }
+        for (int32_t j = 0; j < nmoving; ++j) {
+            const int32_t k = moving[j];
+            a[k] = static_cast<unsigned char*>(a[k]) + p.step[k];
         }
     }
 }
