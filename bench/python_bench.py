@@ -12,6 +12,7 @@ few repeats."""
 import argparse
 import csv
 import io
+import math
 import os
 import subprocess
 import sys
@@ -56,11 +57,14 @@ def best(fn, repeat=5, number=1):
 
 def scalar_rows(lib, p6, quick):
     """Microseconds per scalar call of every two-phase export at one point of
-    the pool, and of pipes6 over the whole pool."""
+    the pool, and of pipes6 over the whole pool. The exports are timed in
+    turn, round after round, and each keeps its best round: on a shared
+    machine a burst of load then slows one round of every export, not one
+    export's every round."""
     point = {k: v[0].item() for k, v in p6.items()}
     extra = dict(RHOREF=1.2, METHOD=1)
-    out = []
-    number = 500 if quick else 2000
+    number, rounds = (300, 10) if quick else (1000, 40)
+    calls = []
     for name, e in lib.table.items():
         if e.family != "twophase" or name not in lib._built:
             continue
@@ -73,13 +77,17 @@ def scalar_rows(lib, p6, quick):
                 fn(**kw)
             except pipecorr.PipecorrError:
                 pass
+
+        def quiet(fn=fn, kw=kw):
+            try:
+                fn(IPRINT=0, **kw)
+            except pipecorr.PipecorrError:
+                pass
         # The export's own time at the point: one batch call over copies of it.
         copies = {k: np.full(4096, v) for k, v in kw.items()}
         c = best(lambda: fn(**copies), repeat=5) / 4096
-        # Many short repeats: the best of them is the call's cost on a shared
-        # machine, not the load of the moment.
-        total = best(call, repeat=25, number=number)
-        out.append((name, total * 1e6, c * 1e6))
+        calls.append((name, call, c))
+        calls.append((name + " IPRINT=0", quiet, c))
     # pipes6 over the pool: the mix of regimes of the array rows.
     rows = [{k: v[i].item() for k, v in p6.items()} for i in range(len(p6["D"]))]
     f = lib.pipes6
@@ -91,8 +99,15 @@ def scalar_rows(lib, p6, quick):
             except pipecorr.PipecorrError:
                 pass
     c = best(lambda: f(**p6), repeat=5) / len(rows)
-    out.append(("pipes6 (pool of %d points)" % len(rows), best(loop, repeat=3) / len(rows) * 1e6,
-                c * 1e6))
+    times = {name: math.inf for name, _, _ in calls}
+    pool_time = math.inf
+    for _ in range(rounds):
+        for name, call, _ in calls:
+            times[name] = min(times[name], best(call, repeat=1, number=number))
+        pool_time = min(pool_time, best(loop, repeat=1) / len(rows))
+    out = [(name, times[name] * 1e6, times[name + " IPRINT=0"] * 1e6, c0 * 1e6)
+           for name, _, c0 in calls if not name.endswith("IPRINT=0")]
+    out.append(("pipes6 (pool of %d points)" % len(rows), pool_time * 1e6, math.nan, c * 1e6))
     return out
 
 
@@ -158,11 +173,13 @@ def main():
     big = 10 ** 5 if a.quick else 10 ** 6
 
     print("## Python (same run)\n")
-    print("Scalar calls (default print flag, diagnostics captured on the result):\n")
-    print("| call | µs per call | of which the export (C) | binding |")
-    print("| --- | ---: | ---: | ---: |")
-    for name, us, c in scalar_rows(lib, p6, a.quick):
-        print("| `%s` | %.2f | %.2f | %.2f |" % (name, us, c, us - c))
+    print("Scalar calls (default print flag 1: diagnostic lines captured on the result;"
+          " at this point pipes4 and pipes8 write warning lines):\n")
+    print("| call | µs per call | with IPRINT=0 | of which the export (C) | binding |")
+    print("| --- | ---: | ---: | ---: | ---: |")
+    for name, us, quiet, c in scalar_rows(lib, p6, a.quick):
+        print("| `%s` | %.2f | %s | %.2f | %.2f |" % (name, us, "-" if math.isnan(quiet) else
+                                                     "%.2f" % quiet, c, us - c))
     rows = array_rows(lib, "pipes6", p6, [(10 ** 4, 1, 20), (big, 1, 3), (big, 0, 5)])
     rows += array_rows(lib, "GOW_MOD_mp_gow", gow, [(10 ** 4, 1, 1), (big, 0, 1)])
     if not a.no_dask:
