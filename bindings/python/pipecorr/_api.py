@@ -48,9 +48,39 @@ class OilWaterPattern(enum.IntEnum):
 
 # ---------------------------------------------------------------- results
 
-def _result_class(name, doc, fields, extra=()):
+def _result_class(name, doc, fields, extra=(), namespace=None):
     """A frozen dataclass whose docstring lists every field with its unit."""
-    return _calls.result_class(name, doc, list(fields) + list(extra))
+    return _calls.result_class(name, doc, list(fields) + list(extra), namespace=namespace)
+
+
+def _map_plot(self, ax=None, point=None, shade="#9ecae1"):
+    """Draws the map on log axes: the slug region shaded where the stability
+    value is positive, its boundary (the zero contour, interpolated on the
+    grid) as a line, and ``point`` = (VSG, VSL) when given. Returns the
+    matplotlib Axes (a new figure's unless ``ax`` is given). matplotlib is
+    imported here, and only here."""
+    if self.NX < 2 or self.NY < 2:
+        raise ValueError("a map needs at least 2 x 2 grid values to draw, not %d x %d"
+                         % (self.NX, self.NY))
+    import matplotlib.pyplot as plt
+    if ax is None:
+        _, ax = plt.subplots()
+    vsg, vsl = np.asarray(self.VSGGRD, dtype=float), np.asarray(self.VSLGRD, dtype=float)
+    stab = np.asarray(self.STAB, dtype=float)  # (NX liquid, NY gas)
+    top = float(np.nanmax(stab))
+    if top > 0:
+        # The region and its edge: the same zero contour of the stability value.
+        ax.contourf(vsg, vsl, stab, levels=[0.0, top], colors=[shade])
+        if float(np.nanmin(stab)) < 0:
+            ax.contour(vsg, vsl, stab, levels=[0.0], colors="k", linewidths=1.0)
+    if point is not None:
+        ax.plot([point[0]], [point[1]], "o", color="C3")
+    ax.set_xscale("log")
+    ax.set_yscale("log")
+    ax.set_xlabel("gas superficial velocity VSG [m/s]")
+    ax.set_ylabel("liquid superficial velocity VSL [m/s]")
+    ax.set_title("slug flow where shaded")
+    return ax
 
 
 # --------------------------------------------------------------- argument checks
@@ -134,7 +164,8 @@ MapResult = _result_class(
      ("NY", "-", "number of gas velocities"),
      ("VSLGRD", "m/s", "liquid superficial velocities of the grid"),
      ("VSGGRD", "m/s", "gas superficial velocities of the grid"),
-     ("STAB", "Pa/m", "signed stability value per cell, liquid index first")])
+     ("STAB", "Pa/m", "signed stability value per cell, liquid index first")],
+    namespace={"plot": _map_plot})
 
 _CURVES = [("HFM", "-", "mean liquid holdup of the film zone"),
            ("LSLUG", "m", "slug body length"),
