@@ -96,8 +96,15 @@ def is_array(v):
 
 
 def as_array(name, value, kind):
-    """value as a numpy array of float64 (kind T_DOUBLE) or int32 (T_INT32),
-    refusing text and, for integers, fractions and values beyond 32 bits."""
+    """value as an aligned numpy array of float64 (kind T_DOUBLE) or int32
+    (T_INT32), refusing text and, for integers, fractions and values beyond
+    32 bits. (Arrays a process receives from elsewhere, such as a dask
+    worker's, may start at any byte; the library reads whole doubles.)"""
+    x = _as_array(name, value, kind)
+    return x if x.flags.aligned else x.copy()
+
+
+def _as_array(name, value, kind):
     try:
         x = np.asarray(value)
     except (ValueError, TypeError) as exc:

@@ -180,3 +180,16 @@ def test_array_calls_print_nothing_unless_asked(lib, need, capfd):
     assert "DRVOID" in " ".join(info.value.lines)
     lib.pipes6(IPRINT=1, **kw)
     assert "DRVOID" in capfd.readouterr().err
+
+
+def test_misaligned_inputs_are_read_whole(lib, need):
+    need("pipes6")
+    # A float64 array starting one byte into a buffer (as arrays received
+    # over a network can): the library must not read doubles at odd addresses.
+    vsg = np.geomspace(0.5, 20.0, 64)
+    raw = np.zeros(64 * 8 + 1, dtype=np.uint8)
+    odd = raw[1:].view(np.float64)
+    odd[:] = vsg
+    assert not odd.flags.aligned
+    np.testing.assert_array_equal(lib.pipes6(**dict(P6, VSG=odd)).PGF,
+                                  lib.pipes6(**dict(P6, VSG=vsg)).PGF)
