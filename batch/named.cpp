@@ -262,6 +262,35 @@ extern "C" PIPECORR_API int32_t pipecorr_pipes10_batch(
     return pipecorr::batch::evaluate(index, N, THREADS, a, s, nullptr);
 }
 
+extern "C" PIPECORR_API int32_t pipecorr_beggs_brill_batch(
+    int64_t N, int32_t THREADS,
+    const int32_t* IPRINT, int64_t IPRINT_STRIDE,
+    int32_t* IERR, int64_t IERR_STRIDE,
+    const int32_t* IHCORR, int64_t IHCORR_STRIDE,
+    const double* D, int64_t D_STRIDE,
+    const double* EPS, int64_t EPS_STRIDE,
+    const double* EPSMIN, int64_t EPSMIN_STRIDE,
+    const double* RHOG, int64_t RHOG_STRIDE,
+    const double* RHOL, int64_t RHOL_STRIDE,
+    const double* VISG, int64_t VISG_STRIDE,
+    const double* VISL, int64_t VISL_STRIDE,
+    const double* SIGMA, int64_t SIGMA_STRIDE,
+    const double* VSG, int64_t VSG_STRIDE,
+    const double* VSL, int64_t VSL_STRIDE,
+    const double* SINT, int64_t SINT_STRIDE,
+    const double* GRAV, int64_t GRAV_STRIDE,
+    const double* P, int64_t P_STRIDE,
+    int32_t* REG, int64_t REG_STRIDE,
+    double* VFRAC, int64_t VFRAC_STRIDE,
+    double* ACCF, int64_t ACCF_STRIDE,
+    double* PGF, int64_t PGF_STRIDE,
+    double* PGH, int64_t PGH_STRIDE) {
+    void* const a[] = {mutable_(IPRINT), IERR, mutable_(IHCORR), mutable_(D), mutable_(EPS), mutable_(EPSMIN), mutable_(RHOG), mutable_(RHOL), mutable_(VISG), mutable_(VISL), mutable_(SIGMA), mutable_(VSG), mutable_(VSL), mutable_(SINT), mutable_(GRAV), mutable_(P), REG, VFRAC, ACCF, PGF, PGH};
+    const int64_t s[] = {IPRINT_STRIDE, IERR_STRIDE, IHCORR_STRIDE, D_STRIDE, EPS_STRIDE, EPSMIN_STRIDE, RHOG_STRIDE, RHOL_STRIDE, VISG_STRIDE, VISL_STRIDE, SIGMA_STRIDE, VSG_STRIDE, VSL_STRIDE, SINT_STRIDE, GRAV_STRIDE, P_STRIDE, REG_STRIDE, VFRAC_STRIDE, ACCF_STRIDE, PGF_STRIDE, PGH_STRIDE};
+    static const int32_t index = pipecorr_export_index("pipecorr_beggs_brill");
+    return pipecorr::batch::evaluate(index, N, THREADS, a, s, nullptr);
+}
+
 extern "C" PIPECORR_API int32_t pipecorr_GOW_MOD_mp_gow_batch(
     int64_t N, int32_t THREADS,
     const double* D, int64_t D_STRIDE,

@@ -145,6 +145,9 @@ constexpr PIPECORR_CODE kIerrCodes[] = {
     {"TRANB", "iteration did not converge", -29, 0},
     {"ANNFB", "input data unacceptable", -30, 0},
     {"FILMTH", "iteration limit exceeded (the film equation has no root)", -31, 0},
+    {"BEGGS_BRILL", "input data unacceptable", -32, 0},
+    {"BEGGS_BRILL", "holdup-correction selector not 0, 1 or 2", -33, 0},
+    {"BEGGS_BRILL", "flow choked (kinetic-energy term Ek >= 1)", -34, 0},
     {"export", "input not finite", -40, 0},
     {"export", "result not finite", -41, 0},
 };
@@ -166,6 +169,14 @@ constexpr PIPECORR_CODE kReg10Codes[] = {
     {"SLUG", "slug flow", 3, 0},
     {"CHURN", "churn flow", 4, 0},
     {"ANNULAR", "annular flow", 5, 0},
+};
+
+constexpr PIPECORR_CODE kRegBbCodes[] = {
+    {"ONE_PHASE", "one phase (VSG or VSL zero)", 0, 0},
+    {"SEGREGATED", "segregated flow", 1, 0},
+    {"TRANSITION", "transition flow", 2, 0},
+    {"INTERMITTENT", "intermittent flow", 3, 0},
+    {"DISTRIBUTED", "distributed flow", 4, 0},
 };
 
 constexpr PIPECORR_CODE kIpatCodes[] = {
@@ -257,10 +268,7 @@ constexpr PIPECORR_CODE kCorrCodes[] = {
     {"pipes8", "Orkiszewski", PIPECORR_CORR_PIPES8, 0},
     {"pipes9", "Aziz, Govier and Fogarasi", PIPECORR_CORR_PIPES9, 0},
     {"pipes10", "mechanistic", PIPECORR_CORR_PIPES10, 0},
-};
-constexpr PIPECORR_CODE kFlowKinds[] = {
-    {"MASS", "mass flow, kg/s", PIPECORR_FLOW_MASS, 0},
-    {"VELOCITY", "superficial velocity, m/s", PIPECORR_FLOW_VELOCITY, 0},
+    {"pipecorr_beggs_brill", "Beggs and Brill", PIPECORR_CORR_BEGGS_BRILL, 0},
 };
 
 // ---- record fields ------------------------------------------------------------
@@ -539,6 +547,26 @@ constexpr auto kPipes10Args = args(
     od("PGF", "Pa/m", "frictional pressure gradient"),
     od("PGH", "Pa/m", "hydrostatic pressure gradient"));
 
+constexpr auto kBeggsBrillArgs = args(
+    flag(), ierr(),
+    i("IHCORR",
+      "holdup correction: 0 none (the original method), 1 Payne et al. (1979), 2 "
+      "Palmer (1975)"),
+    d("D", "m", "inside diameter"), d("EPS", "-", "relative roughness"),
+    d("EPSMIN", "-", "lower bound of the relative roughness"), d("RHOG", "kg/m3", "gas density"),
+    d("RHOL", "kg/m3", "liquid density"), d("VISG", "Pa.s", "gas viscosity"),
+    d("VISL", "Pa.s", "liquid viscosity"), d("SIGMA", "N/m", "surface tension"),
+    d("VSG", "m/s", "gas superficial velocity"), d("VSL", "m/s", "liquid superficial velocity"),
+    d("SINT", "-", "sine of the inclination above horizontal (negative downhill)"),
+    d("GRAV", "m/s2", "gravitational acceleration"), d("P", "Pa", "pressure (accelerational term)"),
+    oi("REG",
+       "flow pattern: 1 segregated, 2 transition, 3 intermittent, 4 distributed, 0 one phase",
+       kRegBbCodes),
+    od("VFRAC", "-", "gas void fraction 1 - HL(theta)"),
+    od("ACCF", "-", "accelerational factor 1 - Ek"),
+    od("PGF", "Pa/m", "frictional pressure gradient"),
+    od("PGH", "Pa/m", "hydrostatic pressure gradient"));
+
 constexpr auto kGowArgs = args(
     d("D", "m", "pipe inside diameter"), d("EPS", "-", "relative wall roughness (roughness / D)"),
     d("ANG", "degree", "inclination from the horizontal, > 0 upward"),
@@ -800,6 +828,7 @@ PIPECORR_CHECKED(pipes7, kPipes7Args);
 PIPECORR_CHECKED(pipes8, kPipes6Args);
 PIPECORR_CHECKED(pipes9, kPipes6Args);
 PIPECORR_CHECKED(pipes10, kPipes10Args);
+PIPECORR_CHECKED(pipecorr_beggs_brill, kBeggsBrillArgs);
 PIPECORR_CHECKED(GOW_MOD_mp_gow, kGowArgs);
 PIPECORR_CHECKED(CALCMAPRESULTS, kMapArgs);
 PIPECORR_CHECKED(CALCPOINTRESULTS, kPointArgs);
@@ -835,6 +864,9 @@ constexpr Entry kEntries[] = {
     entry<&::pipes10>("pipes10", "pipecorr_pipes10_batch", kTwo,
                       "mechanistic correlation (bubble, dispersed bubble, slug, churn, annular)",
                       kPipes10Args, kIerrCodes, PIPECORR_STATUS_IERR),
+    entry<&::pipecorr_beggs_brill>("pipecorr_beggs_brill", "pipecorr_beggs_brill_batch", kTwo,
+                                   "Beggs and Brill correlation, every inclination",
+                                   kBeggsBrillArgs, kIerrCodes, PIPECORR_STATUS_IERR),
     entry<&::GOW_MOD_mp_gow>("GOW_MOD_mp_gow", "pipecorr_GOW_MOD_mp_gow_batch", "threephase",
                              "mechanistic model of gas, oil and water in a straight pipe", kGowArgs,
                              kGowStatus, PIPECORR_STATUS_GOW, "IPATOW"),

@@ -32,6 +32,11 @@ const char* regime_name(const std::string& name, int reg) {
         return reg >= 0 && reg <= 4 ? n[reg] : "?";
     }
     if (name == "pipes7") return reg == 1 ? "bubble-region" : "other";
+    if (name == "pipecorr_beggs_brill") {
+        static const char* n[] = {"one-phase", "segregated", "transition", "intermittent",
+                                  "distributed"};
+        return reg >= 0 && reg <= 4 ? n[reg] : "?";
+    }
     return "all";
 }
 

@@ -57,8 +57,8 @@ private:
 
 // Every status code the two-phase correlations may produce.
 inline bool known_code(int32_t ierr) {
-    static const int32_t codes[] = {0,   -3,  -5,  -14, -15, -18, -19, -20, -21, -22,
-                                    -23, -24, -25, -26, -27, -28, -29, -30, -31};
+    static const int32_t codes[] = {0,   -3,  -5,  -14, -15, -18, -19, -20, -21, -22, -23, -24,
+                                    -25, -26, -27, -28, -29, -30, -31, -32, -33, -34, -40, -41};
     for (int32_t c : codes)
         if (c == ierr) return true;
     return false;

@@ -1,4 +1,8 @@
-// Fuzz target of the eight two-phase correlations.
+// Fuzz target of the nine two-phase correlations: one of the first eight chosen
+// by the first byte (the seed corpus was made for that choice), and Beggs and
+// Brill on the same numbers every time (holdup correction 0..2, or 3 to reach
+// the selector error).
+#include <cmath>
 #include <cstdint>
 
 #include "fuzz_input.h"
@@ -49,5 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (ierr != ierr0 && !pipecorr::fuzz::known_code(ierr)) pipecorr::fuzz::fail("IERR outside the table", ierr);
     if (ierr0 < 0 && ierr != ierr0 && which != 6)
         pipecorr::fuzz::fail("first error overwritten", ierr);
+
+    int32_t bb = ierr0;
+    ::pipecorr_beggs_brill(iprint, &bb, opt & 3, x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7],
+                           x[8], x[9], x[10], x[11], x[12], &reg, &vfrac, &accf, &pgf, &pgh);
+    if (bb != ierr0 && !pipecorr::fuzz::known_code(bb))
+        pipecorr::fuzz::fail("IERR outside the table", bb);
+    if (ierr0 < 0 && bb != ierr0) pipecorr::fuzz::fail("first error overwritten", bb);
+    // A holdup is a fraction whatever the inputs; REG is a pattern number.
+    if (bb == 0 && !(vfrac >= 0.0 && vfrac <= 1.0) && !std::isnan(vfrac))
+        pipecorr::fuzz::fail("void fraction outside [0, 1]", reg);
+    if (bb == 0 && (reg < 0 || reg > 4)) pipecorr::fuzz::fail("pattern number", reg);
     return 0;
 }

@@ -92,6 +92,7 @@ bool known_correlation(int32_t c) noexcept {
         case PIPECORR_CORR_PIPES8:
         case PIPECORR_CORR_PIPES9:
         case PIPECORR_CORR_PIPES10:
+        case PIPECORR_CORR_BEGGS_BRILL:
             return true;
         default:
             return false;
@@ -146,6 +147,10 @@ void point_gradient(int32_t c, const PIPECORR_POINT& p, const PIPECORR_DERIVED& 
             ::pipes10(pr, &ierr, p.D, d.GM, p.RHOG, p.RHOL, p.VISG, p.VISL, d.VM, d.VSG, d.VSL, d.SINT, p.GRAV,
                       p.SIGMA, std::max(d.EPS, s.EPSMIN), s.EPSMIN, &reg, &vfrac, &pgf, &pgh);
             break;
+        case PIPECORR_CORR_BEGGS_BRILL:
+            ::pipecorr_beggs_brill(pr, &ierr, s.IHCORR, p.D, d.EPS, s.EPSMIN, p.RHOG, p.RHOL, p.VISG, p.VISL,
+                                   p.SIGMA, d.VSG, d.VSL, d.SINT, p.GRAV, p.P, &reg, &vfrac, &accf, &pgf, &pgh);
+            break;
         default:
             ierr = 0;
             break;
@@ -160,8 +165,8 @@ void point_gradient(int32_t c, const PIPECORR_POINT& p, const PIPECORR_DERIVED& 
     r.ACCF = accf;
     r.RHOM = rhom;
     r.GM = gm;
-    r.TOTAL = (!std::isnan(pgf) && !std::isnan(pgh) && !std::isnan(accf) && accf != 0.0) ? (pgf + pgh) / accf
-                                                                                        : kNaN;
+    // A factor at or below zero (choked Beggs and Brill flow) gives no total.
+    r.TOTAL = (!std::isnan(pgf) && !std::isnan(pgh) && accf > 0.0) ? (pgf + pgh) / accf : kNaN;
     r.IERR = ierr;
     r.HASREG = reg != kNoRegime;
     r.REG = r.HASREG ? reg : 0;

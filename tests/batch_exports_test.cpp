@@ -253,7 +253,7 @@ TEST(BatchEqualsScalar, GradientAtOperatingPointsWithAndWithoutSettings) {
     own.METHOD = 5;
     own.RHOREF = 1.2;
     const PIPECORR_SETTINGS* settings[] = {nullptr, &own};
-    for (int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10}) {
+    for (int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10, PIPECORR_CORR_BEGGS_BRILL}) {
         for (const PIPECORR_SETTINGS* s : settings) {
             BatchColumns c("pipecorr_point_gradient", n);
             c.fill<int32_t>("CORR", corr);

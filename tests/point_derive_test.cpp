@@ -129,7 +129,7 @@ TEST(PointGradient, EqualsTheExportCalledWithTheDerivedInputs) {
         PIPECORR_SETTINGS s;
         pipecorr_default_settings(&s);
         const double E = d.EPS, EM = s.EPSMIN;
-        for (const int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10}) {
+        for (const int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10, PIPECORR_CORR_BEGGS_BRILL}) {
             PIPECORR_GRADIENT g;
             ASSERT_EQ(pipecorr_point_gradient(corr, &p, &s, &g), 0);
             int32_t ierr = 0, reg = -99;
@@ -163,6 +163,10 @@ TEST(PointGradient, EqualsTheExportCalledWithTheDerivedInputs) {
                     pipes10(0, &ierr, p.D, d.GM, p.RHOG, p.RHOL, p.VISG, p.VISL, d.VM, d.VSG, d.VSL, d.SINT, p.GRAV,
                             p.SIGMA, E, EM, &reg, &vfrac, &pgf, &pgh);
                     break;
+                case PIPECORR_CORR_BEGGS_BRILL:
+                    pipecorr_beggs_brill(0, &ierr, 0, p.D, E, EM, p.RHOG, p.RHOL, p.VISG, p.VISL, p.SIGMA, d.VSG,
+                                         d.VSL, d.SINT, p.GRAV, p.P, &reg, &vfrac, &accf, &pgf, &pgh);
+                    break;
             }
             SCOPED_TRACE(testing::Message() << "pipes" << corr << " at " << angle << " degrees");
             EXPECT_EQ(g.IERR, ierr);
@@ -182,6 +186,28 @@ TEST(PointGradient, EqualsTheExportCalledWithTheDerivedInputs) {
             }
         }
     }
+}
+
+// Beggs and Brill takes its holdup correction from the settings; choked flow
+// (Ek >= 1, IERR -34) keeps its outputs and factor 1 - Ek but has no total.
+TEST(PointGradient, BeggsBrillSettingsAndChokedFlow) {
+    PIPECORR_POINT p = well();
+    PIPECORR_SETTINGS s;
+    pipecorr_default_settings(&s);
+    PIPECORR_GRADIENT g0, g1;
+    ASSERT_EQ(pipecorr_point_gradient(PIPECORR_CORR_BEGGS_BRILL, &p, &s, &g0), 0);
+    s.IHCORR = 1;
+    ASSERT_EQ(pipecorr_point_gradient(PIPECORR_CORR_BEGGS_BRILL, &p, &s, &g1), 0);
+    ASSERT_EQ(g0.IERR, 0);
+    // Uphill: Payne's 0.924 lowers the holdup, so the void fraction rises.
+    EXPECT_GT(g1.VFRAC, g0.VFRAC);
+    EXPECT_TRUE(same(g0.TOTAL, (g0.PGF + g0.PGH) / g0.ACCF));
+    p.P = 100.0;
+    ASSERT_EQ(pipecorr_point_gradient(PIPECORR_CORR_BEGGS_BRILL, &p, &s, &g1), 0);
+    EXPECT_EQ(g1.IERR, -34);
+    EXPECT_LT(g1.ACCF, 0.0);
+    EXPECT_FALSE(std::isnan(g1.PGF));
+    EXPECT_TRUE(std::isnan(g1.TOTAL));
 }
 
 // A smooth pipe: with no roughness floor the annular model refuses the point;

@@ -62,6 +62,19 @@ void run_twophase(int k) {
     for (int32_t ichoke : {0, 1}) call_twophase(kTwoPhaseExports[E], p, 1, ichoke, ichoke ? 5 : 1);
 }
 
+// Beggs and Brill: the point uphill and mirrored downhill (where a steep, slow
+// point limits the holdup to 0), with each holdup correction.
+void run_beggs_brill(int k) {
+    TwoPhasePoint p = twophase_point(k);
+    for (const double sign : {1.0, -1.0}) {
+        p.SINT = std::copysign(p.SINT, sign);
+        for (int32_t c = 0; c < 3; ++c) {
+            p.IHCORR = c;
+            call_twophase("pipecorr_beggs_brill", p, 1);
+        }
+    }
+}
+
 // ---- an operating point, derived once and evaluated with every correlation
 void run_point_gradient(int k) {
     const TwoPhasePoint p = twophase_point(k);
@@ -85,7 +98,8 @@ void run_point_gradient(int k) {
     PIPECORR_SETTINGS s;
     pipecorr_default_settings(&s);
     PIPECORR_GRADIENT g;
-    for (int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10}) pipecorr_point_gradient(corr, &pt, &s, &g);
+    for (int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10, PIPECORR_CORR_BEGGS_BRILL})
+        pipecorr_point_gradient(corr, &pt, &s, &g);
 }
 
 // ---- three-phase
@@ -190,6 +204,8 @@ const Export kExports[] = {
     {"pipes8", 2000, run_twophase<5>, describe_twophase},
     {"pipes9", 2000, run_twophase<6>, describe_twophase},
     {"pipes10", 2000, run_twophase<7>, describe_twophase},
+    {"pipecorr_beggs_brill", 2000, run_beggs_brill,
+     [](int k) { return describe_twophase(k) + " (uphill and downhill, IHCORR 0..2)"; }},
     {"pipecorr_point_gradient", 2000, run_point_gradient,
      [](int k) { return describe_twophase(k) + " (every correlation)"; }},
     {"GOW_MOD_mp_gow", 2000, run_gow, describe_gow},

@@ -109,12 +109,15 @@ TEST(TwoPhaseSoundness, NonFiniteInputIsRefusedWithNothingStored) {
             (std::string(in.field) == "D" ? p.D : p.VSG) = in.value;
             sink.clear();
             const auto r = call_twophase(name, p, 1, 0, 1, kFill);
-            // pipes10 reads no mass flux, and its VSG and VM are finite.
-            if (n == "pipes10" && std::string(in.field) == "VSG") continue;
+            // pipes10 and Beggs and Brill read no mass flux, and their VSG and
+            // VM are finite (Beggs and Brill then reports choked flow).
+            const bool bb = n == "pipecorr_beggs_brill";
+            if ((n == "pipes10" || bb) && std::string(in.field) == "VSG") continue;
             const std::string arg = std::string(in.field) == "VSG" ? "4 GM"
-                                    : n == "pipes4"                ? "7 D"
-                                                                   : "3 D";
-            std::string routine = n;
+                                    : n == "pipes4" ? "7 D"
+                                    : bb            ? "4 D"
+                                                    : "3 D";
+            std::string routine = bb ? "beggs_brill" : n;
             for (char& ch : routine) ch = static_cast<char>(std::toupper(ch));
             EXPECT_EQ(r.IERR, -40) << name << " " << in.field;
             EXPECT_EQ(r.REG, -99) << name;

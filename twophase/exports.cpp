@@ -5,6 +5,7 @@
 #include "frame/finite.h"
 #include "frame/frame.h"
 #include "pipecorr.h"
+#include "twophase/beggs_brill.h"
 #include "twophase/pipes1.h"
 #include "twophase/pipes10.h"
 #include "twophase/pipes2.h"
@@ -51,6 +52,12 @@ constexpr ArgName kPipes10In[] = {
     {3, "D"},    {5, "RHOG"},  {6, "RHOL"},  {7, "VISG"},   {8, "VISL"}, {9, "VM"},     {10, "VSG"},
     {11, "VSL"}, {12, "SINT"}, {13, "GRAV"}, {14, "SIGMA"}, {15, "EPS"}, {16, "EPSMIN"}};
 constexpr ArgName kPipes10Out[] = {{18, "VFRAC"}, {19, "PGF"}, {20, "PGH"}};
+
+constexpr ArgName kBeggsBrillIn[] = {{4, "D"},       {5, "EPS"},   {6, "EPSMIN"}, {7, "RHOG"},
+                                     {8, "RHOL"},    {9, "VISG"},  {10, "VISL"},  {11, "SIGMA"},
+                                     {12, "VSG"},    {13, "VSL"},  {14, "SINT"},  {15, "GRAV"},
+                                     {16, "P"}};
+constexpr ArgName kBeggsBrillOut[] = {{18, "VFRAC"}, {19, "ACCF"}, {20, "PGF"}, {21, "PGH"}};
 
 }  // namespace
 
@@ -181,4 +188,21 @@ extern "C" PIPECORR_API void pipes10(int32_t IPRINT, int32_t* IERR, double D, do
     const bool routine_failed = *IERR < 0;
     out.commit();
     if (!routine_failed && *IERR < 0) status_line();
+}
+
+extern "C" PIPECORR_API void pipecorr_beggs_brill(int32_t IPRINT, int32_t* IERR, int32_t IHCORR,
+                                                  double D, double EPS, double EPSMIN, double RHOG,
+                                                  double RHOL, double VISG, double VISL,
+                                                  double SIGMA, double VSG, double VSL, double SINT,
+                                                  double GRAV, double P, int32_t* REG,
+                                                  double* VFRAC, double* ACCF, double* PGF,
+                                                  double* PGH) {
+    if (!inputs_finite(IPRINT, *IERR, "BEGGS_BRILL", kBeggsBrillIn, D, EPS, EPSMIN, RHOG, RHOL,
+                       VISG, VISL, SIGMA, VSG, VSL, SINT, GRAV, P))
+        return;
+    StoredOutputs out(IPRINT, *IERR, "BEGGS_BRILL", kBeggsBrillOut, VFRAC, ACCF, PGF, PGH);
+    pipecorr::beggs_brill(IPRINT, *IERR, IHCORR, D, EPS, EPSMIN, RHOG, RHOL, VISG, VISL, SIGMA, VSG,
+                          VSL, SINT, GRAV, P, *REG, out.slot(0), out.slot(1), out.slot(2),
+                          out.slot(3));
+    out.commit();
 }

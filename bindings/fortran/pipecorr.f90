@@ -37,6 +37,9 @@ module pipecorr
   integer(c_int32_t), parameter :: IERR_TRANB_CONVERGENCE = -29   ! iteration did not converge
   integer(c_int32_t), parameter :: IERR_ANNFB_INPUT = -30         ! input data unacceptable
   integer(c_int32_t), parameter :: IERR_FILMTH_LIMIT = -31        ! iteration limit exceeded
+  integer(c_int32_t), parameter :: IERR_BEGGS_BRILL_INPUT = -32   ! input data unacceptable
+  integer(c_int32_t), parameter :: IERR_BEGGS_BRILL_IHCORR = -33  ! holdup correction not 0..2
+  integer(c_int32_t), parameter :: IERR_BEGGS_BRILL_CHOKED = -34  ! flow choked, Ek >= 1
   integer(c_int32_t), parameter :: IERR_INPUT_NOT_FINITE = -40    ! every export: a double input is NaN or inf
   integer(c_int32_t), parameter :: IERR_RESULT_NOT_FINITE = -41   ! every export: a stored output is NaN or inf
 
@@ -46,6 +49,10 @@ module pipecorr
   ! ... and of pipes10.
   integer(c_int32_t), parameter :: REG10_BUBBLE = 1, REG10_DISPERSED = 2, REG10_SLUG = 3, &
       REG10_CHURN = 4, REG10_ANNULAR = 5
+  ! ... and of pipecorr_beggs_brill, with its holdup corrections (IHCORR).
+  integer(c_int32_t), parameter :: REGBB_ONE_PHASE = 0, REGBB_SEGREGATED = 1, &
+      REGBB_TRANSITION = 2, REGBB_INTERMITTENT = 3, REGBB_DISTRIBUTED = 4
+  integer(c_int32_t), parameter :: BB_HOLDUP_NONE = 0, BB_HOLDUP_PAYNE = 1, BB_HOLDUP_PALMER = 2
 
   ! Gas-liquid (IPAT) and oil-water (IPATOW) pattern numbers of GOW_MOD_mp_gow.
   integer(c_int32_t), parameter :: GOW_IPAT_NA = 0   ! "N-A" not determined (also: invalid input, no finite result)
@@ -399,6 +406,35 @@ module pipecorr
       real(c_double), intent(inout) :: PGF          ! [Pa/m] frictional pressure gradient
       real(c_double), intent(inout) :: PGH          ! [Pa/m] hydrostatic pressure gradient
     end subroutine pipes10
+
+    ! pipecorr_beggs_brill: Beggs and Brill correlation, every inclination,
+    ! optional Payne et al. or Palmer holdup correction.
+    subroutine pipecorr_beggs_brill(IPRINT, IERR, IHCORR, D, EPS, EPSMIN, RHOG, RHOL, &
+        VISG, VISL, SIGMA, VSG, VSL, SINT, GRAV, P, REG, VFRAC, ACCF, PGF, PGH) &
+        bind(C, name="pipecorr_beggs_brill")
+      import :: c_int32_t, c_double
+      integer(c_int32_t), value :: IPRINT           ! print flag (bit 0)
+      integer(c_int32_t), intent(inout) :: IERR     ! status: set 0 before the call (IERR_* codes)
+      integer(c_int32_t), value :: IHCORR           ! holdup correction (BB_HOLDUP_*)
+      real(c_double), value :: D                    ! [m] inside diameter
+      real(c_double), value :: EPS                  ! relative roughness
+      real(c_double), value :: EPSMIN               ! lower bound of the relative roughness
+      real(c_double), value :: RHOG                 ! [kg/m3] gas density
+      real(c_double), value :: RHOL                 ! [kg/m3] liquid density
+      real(c_double), value :: VISG                 ! [Pa.s] gas viscosity
+      real(c_double), value :: VISL                 ! [Pa.s] liquid viscosity
+      real(c_double), value :: SIGMA                ! [N/m] surface tension
+      real(c_double), value :: VSG                  ! [m/s] gas superficial velocity
+      real(c_double), value :: VSL                  ! [m/s] liquid superficial velocity
+      real(c_double), value :: SINT                 ! sine of the inclination (negative downhill)
+      real(c_double), value :: GRAV                 ! [m/s2] gravitational acceleration
+      real(c_double), value :: P                    ! [Pa] pressure (accelerational term)
+      integer(c_int32_t), intent(inout) :: REG      ! flow pattern (REGBB_*)
+      real(c_double), intent(inout) :: VFRAC        ! gas void fraction 1 - HL
+      real(c_double), intent(inout) :: ACCF         ! accelerational factor 1 - Ek
+      real(c_double), intent(inout) :: PGF          ! [Pa/m] frictional pressure gradient
+      real(c_double), intent(inout) :: PGH          ! [Pa/m] hydrostatic pressure gradient
+    end subroutine pipecorr_beggs_brill
 
     ! GOW_MOD_mp_gow: three-phase gas-oil-water model (g = 9.81 m/s2, angle in
     ! degrees). Its state lives in the call: threads may call it at once.

@@ -20,17 +20,19 @@
  * array and its stride. Element i of an argument is at pointer + i * stride,
  * the stride counted in items of the argument's type (int32_t, double, or the
  * record type MAPIN, MAPDIM, PIPECORR_POINT, PIPECORR_DERIVED,
- * PIPECORR_SETTINGS, PIPECORR_GRADIENT). Array
- * records such as HTPRP count doubles: N contiguous HTPRP records have the
- * stride HTPRP_LEN. A stride of 0 broadcasts one item to every element, so
- * scalars and arrays mix as in numpy; strides may be negative.
+ * PIPECORR_SETTINGS, PIPECORR_GRADIENT). Array records such as HTPRP count
+ * doubles: N contiguous HTPRP records have the stride HTPRP_LEN. A stride of
+ * 0 broadcasts one item to every element, so scalars and arrays mix as in
+ * numpy; strides may be negative. What an element writes (outputs, in/out
+ * arguments such as GM of pipes6, the status) needs an item of its own.
  *
  * Element i is evaluated exactly as the scalar export evaluates it with the
  * element's arguments, bit for bit:
  *  - by-value arguments are read from the element's item; by-reference
  *    arguments are passed as the address of the element's item;
  *  - the per-element status: two-phase exports: IERR, set to 0 before each
- *    element; map exports and pipecorr_derive_point: the function result;
+ *    element; map exports, pipecorr_derive_point and pipecorr_point_gradient:
+ *    the function result;
  *    GOW_MOD_mp_gow: 0, or PIPECORR_GOW_INVALID when the call gave its
  *    no-result signal (IPATOW = 0); heat transfer: HTSTA[HTSTA_INCONV];
  *  - outputs the scalar export does not store keep the caller's values (a
@@ -471,6 +473,31 @@ PIPECORR_API int32_t pipecorr_pipes10_batch(
     const double *EPSMIN, int64_t EPSMIN_STRIDE,
     int32_t *REG, int64_t REG_STRIDE,
     double *VFRAC, int64_t VFRAC_STRIDE,
+    double *PGF, int64_t PGF_STRIDE,
+    double *PGH, int64_t PGH_STRIDE);
+
+/* pipecorr_beggs_brill over arrays: each argument of pipecorr_beggs_brill with its element stride. */
+PIPECORR_API int32_t pipecorr_beggs_brill_batch(
+    int64_t N, int32_t THREADS,
+    const int32_t *IPRINT, int64_t IPRINT_STRIDE,
+    int32_t *IERR, int64_t IERR_STRIDE,
+    const int32_t *IHCORR, int64_t IHCORR_STRIDE,
+    const double *D, int64_t D_STRIDE,
+    const double *EPS, int64_t EPS_STRIDE,
+    const double *EPSMIN, int64_t EPSMIN_STRIDE,
+    const double *RHOG, int64_t RHOG_STRIDE,
+    const double *RHOL, int64_t RHOL_STRIDE,
+    const double *VISG, int64_t VISG_STRIDE,
+    const double *VISL, int64_t VISL_STRIDE,
+    const double *SIGMA, int64_t SIGMA_STRIDE,
+    const double *VSG, int64_t VSG_STRIDE,
+    const double *VSL, int64_t VSL_STRIDE,
+    const double *SINT, int64_t SINT_STRIDE,
+    const double *GRAV, int64_t GRAV_STRIDE,
+    const double *P, int64_t P_STRIDE,
+    int32_t *REG, int64_t REG_STRIDE,
+    double *VFRAC, int64_t VFRAC_STRIDE,
+    double *ACCF, int64_t ACCF_STRIDE,
     double *PGF, int64_t PGF_STRIDE,
     double *PGH, int64_t PGH_STRIDE);
 

@@ -117,6 +117,7 @@ PIPECORR_API int32_t pipecorr_derive_point(const PIPECORR_POINT *PT, PIPECORR_DE
 #define PIPECORR_CORR_PIPES8 8
 #define PIPECORR_CORR_PIPES9 9
 #define PIPECORR_CORR_PIPES10 10
+#define PIPECORR_CORR_BEGGS_BRILL 11 /* pipecorr_beggs_brill (IHCORR from the settings) */
 
 /* Settings of the correlations that the point does not fix (40 bytes). */
 typedef struct PIPECORR_SETTINGS {
@@ -150,7 +151,8 @@ typedef struct PIPECORR_GRADIENT {
     double RHOM;  /* kg/m3      mixture density (pipes4) */
     double GM;    /* kg/(m2.s)  mass flux after the call (reduced in choked mist
                                 flow when ICHOKE != 1) */
-    double TOTAL; /* Pa/m       (PGF + PGH) / ACCF, NaN unless all three are known */
+    double TOTAL; /* Pa/m       (PGF + PGH) / ACCF, NaN unless all three are known
+                                and ACCF is positive (choked flow has none) */
     int32_t IERR; /* the correlation's status, 0 or a negative code */
     int32_t REG;  /* flow-regime number when HASREG is 1 */
     int32_t HASREG;

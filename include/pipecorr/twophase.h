@@ -34,6 +34,9 @@
  *  -29 TRANB   iteration did not converge
  *  -30 ANNFB   input data unacceptable
  *  -31 FILMTH  iteration limit exceeded (the film equation has no root)
+ *  -32 BEGGS_BRILL input data unacceptable
+ *  -33 BEGGS_BRILL holdup-correction selector not 0, 1 or 2
+ *  -34 BEGGS_BRILL flow choked (kinetic-energy term Ek >= 1)
  *  -40 export  input not finite
  *  -41 export  result not finite
  *
@@ -47,7 +50,8 @@
  *    "***PIPES1 ERROR: INPUT NOT FINITE, ARGUMENT 17 VSG" (pipes10 then writes
  *    its status line).
  *  - Results: the stored outputs of a call are the double outputs it wrote:
- *    VFRAC, PGF, PGH, ACCF (mist flow), RHOM (pipes4) and the in/out GM of
+ *    VFRAC, PGF, PGH, ACCF (mist flow; every call of pipecorr_beggs_brill),
+ *    RHOM (pipes4) and the in/out GM of
  *    pipes6, pipes8 and pipes9, as each export lists them; REG is an integer
  *    and not tested. The test runs once the call has finished and every
  *    stored output has been written to the caller: if IERR is then not
@@ -595,6 +599,96 @@ PIPECORR_API void pipes10(int32_t IPRINT, int32_t *IERR, double D, double GM, do
                           double VSL, double SINT, double GRAV, double SIGMA, double EPS,
                           double EPSMIN, int32_t *REG, double *VFRAC, double *PGF,
                           double *PGH);
+
+/*
+ * pipecorr_beggs_brill - Beggs and Brill (1973) correlation for every
+ * inclination from -90 to +90 degrees: flow pattern from the no-slip liquid
+ * fraction and the mixture Froude number, horizontal holdup per pattern, the
+ * pattern-dependent inclination correction, the two-phase friction-factor
+ * ratio and the accelerational term; optionally the holdup corrections of
+ * Payne et al. (1979) or Palmer (1975).
+ *
+ *  1 IPRINT  int32   value  -       print flag (bit 0)
+ *  2 IERR    int32*  ref    -       status, in/out (-32, -33, -34, -40, -41)
+ *  3 IHCORR  int32   value  -       holdup correction: 0 none (the original
+ *                                   method), 1 Payne et al. (1979), 2 Palmer (1975)
+ *  4 D       double  value  m       inside diameter
+ *  5 EPS     double  value  -       relative roughness
+ *  6 EPSMIN  double  value  -       lower bound of the relative roughness
+ *  7 RHOG    double  value  kg/m3   gas density
+ *  8 RHOL    double  value  kg/m3   liquid density
+ *  9 VISG    double  value  Pa.s    gas viscosity
+ * 10 VISL    double  value  Pa.s    liquid viscosity
+ * 11 SIGMA   double  value  N/m     surface tension
+ * 12 VSG     double  value  m/s     gas superficial velocity
+ * 13 VSL     double  value  m/s     liquid superficial velocity
+ * 14 SINT    double  value  -       sine of the inclination above horizontal
+ *                                   (negative downhill)
+ * 15 GRAV    double  value  m/s2    gravitational acceleration
+ * 16 P       double  value  Pa      pressure (accelerational term)
+ * 17 REG     int32*  ref    -       flow pattern: 1 segregated, 2 transition,
+ *                                   3 intermittent, 4 distributed, 0 one phase
+ *                                   (VSG or VSL zero)
+ * 18 VFRAC   double* ref    -       gas void fraction 1 - HL(theta)
+ * 19 ACCF    double* ref    -       accelerational factor 1 - Ek
+ * 20 PGF     double* ref    Pa/m    frictional pressure gradient
+ * 21 PGH     double* ref    Pa/m    hydrostatic pressure gradient
+ *
+ * With VM = VSG + VSL, lambda = VSL/VM and NFR = VM^2/(GRAV D), the pattern
+ * boundaries are L1 = 316 lambda^0.302, L2 = 0.0009252 lambda^-2.4684,
+ * L3 = 0.10 lambda^-1.4516, L4 = 0.5 lambda^-6.738; first match:
+ * segregated (lambda < 0.01 and NFR < L1, or lambda >= 0.01 and NFR < L2);
+ * transition (lambda >= 0.01 and NFR <= L3); intermittent (0.01 <= lambda <
+ * 0.4 and NFR <= L1, or lambda >= 0.4 and NFR <= L4); distributed otherwise.
+ *  - Horizontal holdup HL(0) = a lambda^b / NFR^c, never below lambda:
+ *    segregated (0.98, 0.4846, 0.0868), intermittent (0.845, 0.5351, 0.0173),
+ *    distributed (1.065, 0.5824, 0.0609).
+ *  - HL(theta) = HL(0) psi, psi = 1 + C [sin(1.8 theta) - 0.333 sin^3(1.8 theta)],
+ *    C = max(0, (1 - lambda) ln(d lambda^e NLV^f NFR^g)) with the liquid
+ *    velocity number NLV = VSL (RHOL/(GRAV SIGMA))^0.25; uphill segregated
+ *    (0.011, -3.768, 3.539, -1.614), uphill intermittent (2.96, 0.305, -0.4473,
+ *    0.0978), uphill distributed C = 0; downhill, every pattern (4.70,
+ *    -0.3692, 0.1244, -0.5056).
+ *  - Transition: A HL_seg(theta) + (1 - A) HL_int(theta), A = (L3 - NFR)/(L3 - L2).
+ *  - Holdup corrections multiply HL(theta): Payne 0.924 (theta >= 0) or 0.685
+ *    (theta < 0); Palmer 0.918 or 0.541. With a correction, level and uphill
+ *    holdup is kept at least lambda. The holdup is limited to [0, 1] (a
+ *    steep downhill factor can reach below 0). One-phase flow (VSL or VSG
+ *    zero) has HL = lambda, no correction and the single-phase friction.
+ *  - Friction: PGF = -2 fn e^S GM VM / D with the no-slip mass flux GM =
+ *    RHOL VSL + RHOG VSG and fn the family's single-phase Fanning factor
+ *    (laminar 16/Re, Haaland's fit of Colebrook for the rough pipe, a quarter
+ *    of the Moody factor) of the roughness max(EPS, EPSMIN) at the no-slip
+ *    Reynolds number rhon VM D/mun, rhon = RHOL lambda + RHOG (1 - lambda),
+ *    mun = VISL lambda + VISG (1 - lambda). With y = lambda/HL^2,
+ *    S = ln y/(-0.0523 + 3.182 ln y - 0.8725 ln^2 y + 0.01853 ln^4 y), and in
+ *    the band 1 < y < 1.2, where that denominator has a zero,
+ *    S = ln(2.2 y - 1.2). For y below 0.0192 (the minimum of the fit, which
+ *    beyond it rises to a pole at y = 2.63e-4) S is held at its minimum 0.1818.
+ *  - PGH = -GRAV SINT rhos, rhos = RHOL HL + RHOG (1 - HL).
+ *  - Ek = rhos VM VSG / P, ACCF = 1 - Ek: the host divides the sum of the
+ *    static gradients by it.
+ *
+ * Errors (first error wins; -40 and -41 as for every export of this header,
+ * the input test covering arguments 4 to 16):
+ *  -32  a non-positive D, RHOG, RHOL, VISG, VISL, SIGMA, GRAV or P, a negative
+ *       VSG, VSL, EPS or EPSMIN, VSG + VSL not positive, or |SINT| > 1:
+ *       nothing is stored.
+ *  -33  IHCORR outside 0..2: nothing is stored.
+ *  -34  Ek >= 1, the flow is choked: every output is stored as computed,
+ *       ACCF = 1 - Ek <= 0 included, so the caller sees how far past choking
+ *       the point lies. There is no mass-flux reduction mode.
+ * A negative IERR on entry is kept and the call returns after its input
+ * checks, with nothing stored. With printing on, each error writes its line
+ * ("***BEGGS_BRILL ERROR: ..."); choked flow adds the line
+ * "KINETIC ENERGY TERM EK = " with the value.
+ */
+PIPECORR_API void pipecorr_beggs_brill(int32_t IPRINT, int32_t *IERR, int32_t IHCORR, double D,
+                                       double EPS, double EPSMIN, double RHOG, double RHOL,
+                                       double VISG, double VISL, double SIGMA, double VSG,
+                                       double VSL, double SINT, double GRAV, double P,
+                                       int32_t *REG, double *VFRAC, double *ACCF, double *PGF,
+                                       double *PGH);
 
 PIPECORR_EXTERN_C_END
 

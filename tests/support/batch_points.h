@@ -59,6 +59,8 @@ inline BatchColumns twophase_columns(const char* name, const std::vector<TwoPhas
                     c.at<int32_t>(a.name, i) = ichoke_of(i);
                 else if (std::string_view(a.name) == "METHOD")
                     c.at<int32_t>(a.name, i) = method_of(i);
+                else if (std::string_view(a.name) == "IHCORR")
+                    c.at<int32_t>(a.name, i) = pts[i].IHCORR;
                 else
                     c.at<double>(a.name, i) = twophase_input(pts[i], a.name);
             }

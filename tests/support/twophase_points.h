@@ -1,6 +1,6 @@
 // Operating points of the two-phase correlations: a physically valid point in
 // engineering terms, the derived inputs each export expects, and one uniform
-// call of any of the eight correlations. Shared by the property, concurrency,
+// call of any of the nine correlations. Shared by the property, concurrency,
 // allocation and benchmark suites.
 #pragma once
 
@@ -26,6 +26,7 @@ struct TwoPhasePoint {
     double SIGMA = 0.02;                 // N/m
     double VSG = 2.0, VSL = 1.0;         // m/s
     double RHOREF = 1.2;                 // kg/m3, reference density of pipes1/pipes2
+    int32_t IHCORR = 0;                  // holdup correction of pipecorr_beggs_brill
 
     double GG() const { return RHOG * std::fabs(VSG); }
     double GL() const { return RHOL * std::fabs(VSL); }
@@ -48,8 +49,9 @@ struct TwoPhaseResult {
     double RHOM;   // pipes4 only
 };
 
-inline constexpr const char* kTwoPhaseExports[] = {"pipes1", "pipes2", "pipes4", "pipes6",
-                                                   "pipes7", "pipes8", "pipes9", "pipes10"};
+inline constexpr const char* kTwoPhaseExports[] = {"pipes1", "pipes2", "pipes4",  "pipes6",
+                                                   "pipes7", "pipes8", "pipes9",  "pipes10",
+                                                   "pipecorr_beggs_brill"};
 
 // Calls export `name` at point p. Outputs start from `fill` so that what a call
 // leaves untouched is visible.
@@ -83,6 +85,10 @@ inline TwoPhaseResult call_twophase(std::string_view name, const TwoPhasePoint& 
         ::pipes10(iprint, &r.IERR, p.D, p.GM(), p.RHOG, p.RHOL, p.VISG, p.VISL, p.VM(), p.VSG,
                   p.VSL, p.SINT, p.GRAV, p.SIGMA, p.EPS, p.EPSMIN, &r.REG, &r.VFRAC, &r.PGF,
                   &r.PGH);
+    } else if (name == "pipecorr_beggs_brill") {
+        ::pipecorr_beggs_brill(iprint, &r.IERR, p.IHCORR, p.D, p.EPS, p.EPSMIN, p.RHOG, p.RHOL,
+                               p.VISG, p.VISL, p.SIGMA, p.VSG, p.VSL, p.SINT, p.GRAV, p.P, &r.REG,
+                               &r.VFRAC, &r.ACCF, &r.PGF, &r.PGH);
     }
     return r;
 }

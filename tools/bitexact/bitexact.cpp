@@ -116,6 +116,9 @@ uint64_t run_twophase(std::mt19937_64& rng, int n) {
         const int32_t ichoke = k % 2;
         const int32_t method = 1 + k % 3;
         for (const char* name : kTwoPhaseExports) {
+            // The ninth correlation has a family line of its own, so that this
+            // hash stays comparable with the one of the first eight.
+            if (std::string_view(name) == "pipecorr_beggs_brill") continue;
             Hash call;
             if (g_groups) g_call_sink = &call;
             const TwoPhaseResult r = call_twophase(name, p, iprint, ichoke, method, -777.25);
@@ -123,6 +126,33 @@ uint64_t run_twophase(std::mt19937_64& rng, int n) {
             h.pod(r);
             group_add(name, fmt("IERR=%d REG=%d", r.IERR, r.REG), call, r);
         }
+    }
+    g_sink_target = nullptr;
+    return h.h;
+}
+
+// Beggs and Brill over the same domain, mirrored downhill on every other point,
+// with every holdup correction and an invalid selector.
+uint64_t run_beggs_brill(std::mt19937_64& rng, int n) {
+    Hash h;
+    g_sink_target = &h;
+    for (int k = 0; k < n; ++k) {
+        TwoPhasePoint p = random_twophase(rng);
+        if (k % 2 == 1) p.SINT = -p.SINT;
+        if (k % 10 == 9) {
+            double* f[] = {&p.D, &p.EPS, &p.SINT, &p.P, &p.RHOG, &p.RHOL, &p.VISG,
+                           &p.VISL, &p.SIGMA, &p.VSG, &p.VSL};
+            *f[std::uniform_int_distribution<std::size_t>(0, std::size(f) - 1)(rng)] = odd(rng);
+        }
+        p.IHCORR = k % 4;
+        Hash call;
+        if (g_groups) g_call_sink = &call;
+        const TwoPhaseResult r =
+            call_twophase("pipecorr_beggs_brill", p, k % 3 == 0 ? 1 : 0, 0, 1, -777.25);
+        g_call_sink = nullptr;
+        h.pod(r);
+        group_add("pipecorr_beggs_brill", fmt("IERR=%d REG=%d IHCORR=%d", r.IERR, r.REG, p.IHCORR),
+                  call, r);
     }
     g_sink_target = nullptr;
     return h.h;
@@ -271,6 +301,7 @@ int main(int argc, char** argv) {
         {"flowmap-grid", run_map, count(3000), 103},
         {"flowmap-point", run_point, count(3000), 104},
         {"tubeheat", run_tubeheat, count(20000), 105},
+        {"beggs-brill", run_beggs_brill, count(20000), 106},
     };
     Hash all;
     for (const Family& f : families) {

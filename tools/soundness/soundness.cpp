@@ -129,6 +129,10 @@ const char* twophase_regime(std::string_view name, int32_t reg) {
     } else if (name == "pipes10") {
         static const char* n[] = {"none", "bubble", "dispersed bubble", "slug", "churn", "annular"};
         if (reg >= 0 && reg <= 5) return n[reg];
+    } else if (name == "pipecorr_beggs_brill") {
+        static const char* n[] = {"one phase", "segregated", "transition", "intermittent",
+                                  "distributed"};
+        if (reg >= 0 && reg <= 4) return n[reg];
     } else if (name == "pipes7") {
         if (reg == 1) return "Duns-Ros bubble region";
         if (reg == 0) return "above it";
@@ -501,7 +505,7 @@ int main(int argc, char** argv) {
     const int n2 = count(20000), n3 = count(30000), nmap = count(2000), npt = count(3000),
               nht = count(20000);
 
-    // Two-phase: every point through the eight correlations; ICHOKE and the
+    // Two-phase: every point through the nine correlations; ICHOKE and the
     // pipes4 method alternate between points.
     Table two{"Two-phase correlations", {}, {}, {}, {}, false};
     for (const char* name : kTwoPhaseExports) {
@@ -571,7 +575,7 @@ int main(int argc, char** argv) {
 
 What a host meets at ordinary physical points. Every export is called on
 seeded random points of the property-suite domains (`tests/support/*_points.h`,
-where each domain is stated): %d two-phase points through each of the eight
+where each domain is stated): %d two-phase points through each of the nine
 correlations (ICHOKE and the pipes4 METHOD alternate between points), %d
 three-phase points, %d map grids and %d map points, and %d records per
 heat-transfer export. The counts are a measurement of the library as it is,

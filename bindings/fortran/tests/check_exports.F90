@@ -121,6 +121,27 @@ program check_exports
   call skipped('pipes10')
 #endif
 
+  ! pipecorr_beggs_brill, level segregated flow: lambda = 0.05/1.05, NFR = 1.05^2/0.981,
+  ! HL = 0.98 lambda^0.4846 / NFR^0.0868 = 0.2218590, PGH = 0 when level.
+#ifdef PIPECORR_HAVE_PIPECORR_BEGGS_BRILL
+  ierr = 0
+  b = 0.05_dp / 1.05_dp
+  expect = 0.98_dp * b**0.4846_dp / (1.05_dp**2 / 0.981_dp)**0.0868_dp
+  call pipecorr_beggs_brill(0, ierr, BB_HOLDUP_NONE, 0.1_dp, 5.0e-4_dp, 0.0_dp, 30.0_dp, &
+      850.0_dp, 1.5e-5_dp, 2.0e-3_dp, 0.025_dp, 1.0_dp, 0.05_dp, 0.0_dp, 9.81_dp, 5.0e6_dp, &
+      reg, vfrac, accf, pgf, pgh)
+  call check('pipecorr_beggs_brill', ierr == 0 .and. reg == REGBB_SEGREGATED .and. &
+      near(vfrac, 1.0_dp - expect, 1e-12_dp) .and. abs(pgh) <= 0.0_dp .and. &
+      near(pgf, -9.97225951002534_dp, 1e-9_dp))
+  ierr = 0
+  call pipecorr_beggs_brill(0, ierr, 5, 0.1_dp, 5.0e-4_dp, 0.0_dp, 30.0_dp, &
+      850.0_dp, 1.5e-5_dp, 2.0e-3_dp, 0.025_dp, 1.0_dp, 0.05_dp, 0.0_dp, 9.81_dp, 5.0e6_dp, &
+      reg, vfrac, accf, pgf, pgh)
+  call check('pipecorr_beggs_brill error', ierr == IERR_BEGGS_BRILL_IHCORR)
+#else
+  call skipped('pipecorr_beggs_brill')
+#endif
+
   ! Three-phase model, water alone rising: laminar FF = 16/500, DPF = -0.128,
   ! DPG = -9810 Pa/m.
 #ifdef PIPECORR_HAVE_GOW_MOD_MP_GOW

@@ -245,3 +245,49 @@ def test_module_functions_use_the_loaded_library(lib, need):
     need("pipes2")
     assert pipecorr.library() is lib
     assert pipecorr.pipes2(**EQUAL) == lib.pipes2(**EQUAL)
+
+
+# Beggs and Brill: D 0.1 m, e/D 5e-4, rhoG 30, rhoL 850, muG 1.5e-5, muL 2e-3,
+# sigma 0.025, g 9.81, P 5 MPa.
+BB = dict(D=0.1, EPS=5e-4, EPSMIN=0.0, RHOG=30.0, RHOL=850.0, VISG=1.5e-5, VISL=2e-3,
+          SIGMA=0.025, GRAV=9.81, P=5e6)
+
+
+def test_beggs_brill_segregated_uphill(lib, need):
+    need("pipecorr_beggs_brill")
+    s = math.sin(math.radians(10.0))
+    r = lib.pipecorr_beggs_brill(IHCORR=0, VSG=1.0, VSL=0.05, SINT=s, **BB)
+    lam, nfr = 0.05 / 1.05, 1.05 ** 2 / (9.81 * 0.1)          # 0.047619, 1.123853
+    hl0 = 0.98 * lam ** 0.4846 / nfr ** 0.0868                 # segregated: 0.221859
+    nlv = 0.05 * (850.0 / (9.81 * 0.025)) ** 0.25              # 0.383639
+    c = (1 - lam) * math.log(0.011 * lam ** -3.768 * nlv ** 3.539 * nfr ** -1.614)  # 3.221802
+    b = math.sin(math.radians(18.0))
+    hl = hl0 * (1 + c * (b - 0.333 * b ** 3))                  # 0.435716
+    assert r.REG == 1
+    assert r.VFRAC == pytest.approx(1 - hl, rel=1e-12)
+    assert r.PGH == pytest.approx(-9.81 * s * (850.0 * hl + 30.0 * (1 - hl)), rel=1e-12)
+    # Ek = rhos VM VSG / P.
+    assert r.ACCF == pytest.approx(1 - (850.0 * hl + 30.0 * (1 - hl)) * 1.05 / 5e6, rel=1e-12)
+    assert r.PGF == pytest.approx(-10.1709057950161, rel=1e-9)
+    # Payne et al. multiply the uphill holdup by 0.924.
+    p = pipecorr.beggs_brill(IHCORR=1, VSG=1.0, VSL=0.05, SINT=s, **BB)
+    assert p.VFRAC == pytest.approx(1 - 0.924 * hl, rel=1e-12)
+
+
+def test_beggs_brill_errors(lib, need):
+    need("pipecorr_beggs_brill")
+    with pytest.raises(pipecorr.PipecorrError) as info:
+        lib.pipecorr_beggs_brill(IHCORR=3, VSG=1.0, VSL=0.05, SINT=0.0, **BB)
+    assert (info.value.code, info.value.routine, info.value.outputs) == (-33, "BEGGS_BRILL", {})
+    with pytest.raises(pipecorr.PipecorrError) as info:
+        lib.pipecorr_beggs_brill(IHCORR=0, VSG=1.0, VSL=-0.05, SINT=0.0, **BB)
+    assert info.value.code == -32
+    assert info.value.lines == ("***BEGGS_BRILL ERROR: INPUT DATA UNACCEPTABLE",)
+    # Choked: every output stored, ACCF = 1 - Ek below zero.
+    with pytest.raises(pipecorr.PipecorrError) as info:
+        lib.pipecorr_beggs_brill(IHCORR=0, VSG=16.0, VSL=4.0, SINT=math.sqrt(0.5),
+                                 **dict(BB, P=5e4))
+    e = info.value
+    assert e.code == -34 and e.outputs["REG"] == 4
+    assert e.outputs["ACCF"] == pytest.approx(1 - 1.710065438, rel=1e-9)
+    assert set(e.outputs) == {"REG", "VFRAC", "ACCF", "PGF", "PGH"}

@@ -41,6 +41,7 @@ const char* method_of(const std::string& e) {
     if (e == "pipes7") return "Hagedorn and Brown";
     if (e == "pipes8") return "Orkiszewski";
     if (e == "pipes9") return "Aziz-Govier-Fogarasi";
+    if (e == "pipecorr_beggs_brill") return "Beggs and Brill";
     return "mechanistic";
 }
 
@@ -59,6 +60,10 @@ void add_compare_options(CLI::App* app, CompareOptions& o) {
         ->capture_default_str()
         ->group(g);
     app->add_option("--pipes4-method", o.method, "METHOD of pipes4: 5 high-flux extension, other plain curve")
+        ->capture_default_str()
+        ->group(g);
+    app->add_option("--holdup-correction", o.ihcorr,
+                    "IHCORR of pipecorr_beggs_brill: 0 none, 1 Payne et al. (1979), 2 Palmer (1975)")
         ->capture_default_str()
         ->group(g);
     app->add_flag("--json", o.json, "print machine-readable JSON");
@@ -93,6 +98,8 @@ int run_compare(const CompareOptions& o) {
         throw UsageError("--rhoref: must be a positive density in kg/m3, got " + exact(rhoref));
     if (!std::isfinite(o.epsmin) || o.epsmin < 0.0)
         throw UsageError("--epsmin: must not be negative, got " + exact(o.epsmin));
+    if (o.ihcorr < 0 || o.ihcorr > 2)
+        throw UsageError("--holdup-correction: must be 0, 1 or 2, got " + std::to_string(o.ihcorr));
 
     // The library forms the inputs of every correlation from the point and
     // passes them on, the same for each.
@@ -103,6 +110,7 @@ int run_compare(const CompareOptions& o) {
     settings.EPSMIN = o.epsmin;
     settings.ICHOKE = o.ichoke;
     settings.METHOD = o.method;
+    settings.IHCORR = o.ihcorr;
     settings.IPRINT = 1;
     auto known = [](double v) { return std::isnan(v) ? std::nullopt : std::optional<double>(v); };
     std::vector<Row> rows;
@@ -110,7 +118,8 @@ int run_compare(const CompareOptions& o) {
         DiagnosticCapture capture;
         for (const auto& e : all_exports()) {
             if (e.family != "two-phase") continue;
-            const int32_t corr = std::stoi(e.name.substr(5));
+            const int32_t corr = e.name == "pipecorr_beggs_brill" ? PIPECORR_CORR_BEGGS_BRILL
+                                                                  : std::stoi(e.name.substr(5));
             PIPECORR_GRADIENT g;
             if (pipecorr_point_gradient(corr, &pt, &settings, &g) != 0)
                 throw UsageError("the operating point was refused by " + e.name);
@@ -149,7 +158,7 @@ int run_compare(const CompareOptions& o) {
                         {"XL", d.XL}, {"VSG", d.VSG}, {"VSL", d.VSL},     {"VM", d.VM},     {"RHONS", d.RHONS},
                         {"SINT", d.SINT}, {"EPS", d.EPS}};
         j["settings"] = {{"RHOREF", rhoref}, {"EPSMIN", o.epsmin}, {"ICHOKE", o.ichoke}, {"METHOD", o.method},
-                         {"IPRINT", 1}};
+                         {"IHCORR", o.ihcorr}, {"IPRINT", 1}};
         json list = json::array();
         for (const auto& r : rows) {
             json c;
@@ -192,7 +201,8 @@ int run_compare(const CompareOptions& o) {
               {"EPS, EPSMIN", num(d.EPS) + ", " + num(o.epsmin), "-", "relative roughness and its lower bound"},
               {"RHOREF", num(rhoref), "kg/m3", "reference density (pipes1, pipes2)"},
               {"ICHOKE, METHOD", std::to_string(o.ichoke) + ", " + std::to_string(o.method), "-",
-               "choke mode (pipes6, 8, 9), method (pipes4)"}};
+               "choke mode (pipes6, 8, 9), method (pipes4)"},
+              {"IHCORR", std::to_string(o.ihcorr), "-", "holdup correction (pipecorr_beggs_brill)"}};
     os << t.render("  ") << "\n";
     Table c;
     c.align = "lllrrrrrl";

@@ -15,6 +15,7 @@ struct CompareOptions {
     double epsmin = PIPECORR_DEFAULT_EPSMIN;
     int ichoke = 1;
     int method = 0;
+    int ihcorr = 0;
     bool json = false;
     std::string input, output;  // CSV table of points and its results
     bool skip_bad_rows = false;

@@ -83,6 +83,9 @@ std::string ierr_meaning(int32_t code) {
     case -29: return "TRANB: iteration did not converge";
     case -30: return "ANNFB: input data unacceptable";
     case -31: return "FILMTH: iteration limit exceeded";
+    case -32: return "BEGGS_BRILL: input data unacceptable";
+    case -33: return "BEGGS_BRILL: holdup-correction selector not 0, 1 or 2";
+    case -34: return "BEGGS_BRILL: flow choked (kinetic-energy term Ek >= 1)";
     case -40: return "export: input not finite (nothing stored)";
     case -41: return "export: result not finite (the non-finite output stays stored)";
     default: break;
@@ -94,6 +97,10 @@ std::string ierr_meaning(int32_t code) {
 std::string regime_name(const std::string& e, int32_t reg) {
     if (e == "pipes1" || e == "pipes2" || e == "pipes4") return reg == 0 ? "(no regimes)" : "?";
     if (e == "pipes7") return reg == 1 ? "bubble" : (reg == 0 ? "not bubble" : "?");
+    if (e == "pipecorr_beggs_brill") {
+        static const char* n[] = {"one phase", "segregated", "transition", "intermittent", "distributed"};
+        return reg >= 0 && reg <= 4 ? n[reg] : "?";
+    }
     if (e == "pipes10") {
         static const char* n[] = {"none", "bubble", "dispersed bubble", "slug", "churn", "annular"};
         return reg >= 0 && reg <= 5 ? n[reg] : "?";

@@ -237,6 +237,47 @@ ExportSpec spec_pipes10() {
     return e;
 }
 
+ExportSpec spec_beggs_brill() {
+    ExportSpec e;
+    e.name = "pipecorr_beggs_brill";
+    e.family = "two-phase";
+    e.title = "Beggs and Brill correlation, every inclination, optional Payne or Palmer holdup correction";
+    e.print_flag = true;
+    e.inputs = {iprint(),
+                ierr_in(),
+                with_default(in_int("3", "IHCORR", "holdup correction: 0 none, 1 Payne et al. (1979), 2 Palmer (1975)"),
+                             0.0),
+                in_real("4", "D", "m", "inside diameter"),
+                in_real("5", "EPS", "-", "relative roughness"),
+                in_real("6", "EPSMIN", "-", "lower bound of the relative roughness"),
+                in_real("7", "RHOG", "kg/m3", "gas density"),
+                in_real("8", "RHOL", "kg/m3", "liquid density"),
+                in_real("9", "VISG", "Pa.s", "gas viscosity"),
+                in_real("10", "VISL", "Pa.s", "liquid viscosity"),
+                in_real("11", "SIGMA", "N/m", "surface tension"),
+                in_real("12", "VSG", "m/s", "gas superficial velocity"),
+                in_real("13", "VSL", "m/s", "liquid superficial velocity"),
+                in_real("14", "SINT", "-", "sine of the inclination above horizontal (negative downhill)"),
+                in_real("15", "GRAV", "m/s2", "gravitational acceleration"),
+                in_real("16", "P", "Pa", "pressure (accelerational term)")};
+    e.outputs = {ierr_out(),
+                 out_int("17", "REG", "1 segregated, 2 transition, 3 intermittent, 4 distributed, 0 one phase",
+                         regimes("pipecorr_beggs_brill")),
+                 out_real("18", "VFRAC", "-", "gas void fraction 1 - HL"),
+                 out_real("19", "ACCF", "-", "accelerational factor 1 - Ek"),
+                 out_real("20", "PGF", "Pa/m", "frictional pressure gradient"),
+                 out_real("21", "PGH", "Pa/m", "hydrostatic pressure gradient")};
+    e.run = [](CallFrame& f) {
+        const Inputs& a = f.in();
+        pipecorr_beggs_brill(a.i("IPRINT"), &f.integer_inout("IERR"), a.i("IHCORR"), a["D"], a["EPS"], a["EPSMIN"],
+                             a["RHOG"], a["RHOL"], a["VISG"], a["VISL"], a["SIGMA"], a["VSG"], a["VSL"], a["SINT"],
+                             a["GRAV"], a["P"], &f.integer("REG"), &f.real("VFRAC"), &f.real("ACCF"), &f.real("PGF"),
+                             &f.real("PGH"));
+        return ierr_status(f);
+    };
+    return e;
+}
+
 }  // namespace
 
 std::vector<ExportSpec> twophase_exports() {
@@ -249,7 +290,8 @@ std::vector<ExportSpec> twophase_exports() {
             spec_pipes7(),
             duns_ros_shape("pipes8", "Orkiszewski correlation", &pipes8),
             duns_ros_shape("pipes9", "Aziz, Govier and Fogarasi correlation", &pipes9),
-            spec_pipes10()};
+            spec_pipes10(),
+            spec_beggs_brill()};
 }
 
 }  // namespace pipecorr::cli

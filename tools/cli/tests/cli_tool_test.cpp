@@ -186,8 +186,9 @@ TEST(CliCompare, BuiltInExampleEqualsDirectCallsOfEveryCorrelation) {
 
     std::map<std::string, json> by_name;
     for (const auto& c : j["correlations"]) by_name[c["export"].get<std::string>()] = c;
-    const std::vector<std::string> names = {"pipes1", "pipes2", "pipes4", "pipes6",
-                                            "pipes7", "pipes8", "pipes9", "pipes10"};
+    const std::vector<std::string> names = {"pipes1", "pipes2", "pipes4", "pipes6", "pipes7",
+                                            "pipes8", "pipes9", "pipes10", "pipecorr_beggs_brill"};
+    EXPECT_EQ(s["IHCORR"], 0);
     ASSERT_EQ(j["correlations"].size(), names.size());
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(j["correlations"][i]["export"], names[i]);
 
@@ -215,6 +216,9 @@ TEST(CliCompare, BuiltInExampleEqualsDirectCallsOfEveryCorrelation) {
         if (name == "pipes10")
             pipes10(0, &ierr, D, GM, RHOG, RHOL, VISG, VISL, VM, VSG, VSL, SINT, GRAV, SIGMA, EPS, EPSMIN, &reg,
                     &vfrac, &pgf, &pgh);
+        if (name == "pipecorr_beggs_brill")
+            pipecorr_beggs_brill(0, &ierr, 0, D, EPS, EPSMIN, RHOG, RHOL, VISG, VISL, SIGMA, VSG, VSL, SINT, GRAV, P,
+                                 &reg, &vfrac, &accf, &pgf, &pgh);
         const json& c = by_name.at(name);
         EXPECT_EQ(c["IERR"].get<int32_t>(), ierr);
         EXPECT_EQ(c["REG"].get<int32_t>(), reg);
@@ -243,7 +247,7 @@ TEST(CliCompare, TextTableNamesEveryCorrelationAndRegime) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty());
     for (const char* s : {"pipes1", "pipes2", "pipes4", "pipes6", "pipes7", "pipes8", "pipes9", "pipes10",
-                          "Duns and Ros", "Hagedorn and Brown", "Orkiszewski", "Aziz-Govier-Fogarasi", "mechanistic",
+                          "pipecorr_beggs_brill", "Beggs and Brill", "intermittent", "Duns and Ros", "Hagedorn and Brown", "Orkiszewski", "Aziz-Govier-Fogarasi", "mechanistic",
                           "total [Pa/m]", "VFRAC", "ACCF", "regime"})
         EXPECT_NE(r.out.find(s), std::string::npos) << s;
 }
@@ -318,6 +322,41 @@ TEST(CliEval, TwoPhaseEqualsDirectCall) {
         EXPECT_EQ(j["status"]["name"], "IERR");
         EXPECT_EQ(j["inputs"]["VSG"].get<double>(), 0.7958);
     }
+}
+
+TEST(CliEval, BeggsBrillWorkedPointAndChokedFlow) {
+    // Segregated flow 10 degrees uphill (worked in the correlation's own tests):
+    // lambda = 0.05/1.05, NFR = 1.123853, HL(0) = 0.2218590, psi = 1.963933,
+    // HL = 0.4357162; PGF = -10.17091, PGH = -659.7395 Pa/m.
+    std::map<std::string, std::string> k = {
+        {"D", "0.1"},         {"EPS", "5e-4"},        {"EPSMIN", "0"},  {"RHOG", "30"},
+        {"RHOL", "850"},      {"VISG", "1.5e-5"},     {"VISL", "2e-3"}, {"SIGMA", "0.025"},
+        {"VSG", "1"},         {"VSL", "0.05"},        {"SINT", "0.17364817766693033"},
+        {"GRAV", "9.81"},     {"P", "5e6"}};
+    auto args = assignments(k);
+    args.insert(args.begin(), {"eval", "pipecorr_beggs_brill", "--json"});
+    const json j = run_json(args);
+    const json& o = j["outputs"];
+    expect_int(o, "IERR", 0);
+    expect_int(o, "REG", 1);
+    EXPECT_EQ(j["codes"]["REG"], "segregated");
+    EXPECT_NEAR(o["VFRAC"].get<double>(), 1.0 - 0.435716191319, 1e-9);
+    EXPECT_NEAR(o["PGF"].get<double>(), -10.1709057950161, 1e-8);
+    EXPECT_NEAR(o["PGH"].get<double>(), -659.73946996588, 1e-7);
+    EXPECT_EQ(j["inputs"]["IHCORR"], 0);  // the original method unless asked
+
+    // At 50 Pa the kinetic-energy term rhos VM VSG/P = 387.2873 1.05/50 = 8.13303
+    // exceeds 1: choked, every output still stored.
+    k["P"] = "50";
+    args = assignments(k);
+    args.insert(args.begin(), {"eval", "pipecorr_beggs_brill", "--json", "--print"});
+    const json c = run_json(args, 1);
+    EXPECT_EQ(c["outputs"]["IERR"], -34);
+    EXPECT_EQ(c["codes"]["IERR"], "BEGGS_BRILL: flow choked (kinetic-energy term Ek >= 1)");
+    EXPECT_NEAR(c["outputs"]["ACCF"].get<double>(), 1.0 - 387.2872769 * 1.05 / 50.0, 1e-6);
+    EXPECT_EQ(c["unchanged"], json::array());
+    EXPECT_EQ(c["diagnostics"],
+              json::array({"***BEGGS_BRILL ERROR: MODEL FLOW CHOKED", "KINETIC ENERGY TERM EK =  8.13303E+00"}));
 }
 
 TEST(CliEval, TwoPhaseErrorShowsCodeLineAndUntouchedOutputs) {
