@@ -77,6 +77,7 @@ PIPECORR_EXTERN_C_END
 #include "pipecorr/threephase.h"
 #include "pipecorr/flowmap.h"
 #include "pipecorr/tubeheat.h"
+#include "pipecorr/traverse.h"
 #include "pipecorr/point.h"
 #include "pipecorr/batch.h"
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "support/alloc_counter.h"
 #include "support/batch_points.h"
 #include "support/capture.h"
+#include "pipecorr/traverse.h"
 #include "support/reliability_jobs.h"
 
 namespace {
@@ -80,6 +82,50 @@ TEST(Allocation, ProbeSeesAnAllocation) {
     const std::size_t n = c.count();
     std::free(p);
     EXPECT_GE(n, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Allocation, TraverseAndVlpAllocateNothing) {
+    // A 2000 m vertical gas-lift-like well: oil, water and free gas, every
+    // correlation and the three-phase model; rows and VLP arrays are the caller's.
+    std::vector<double> md, inc;
+    for (int i = 0; i <= 20; ++i) {
+        md.push_back(100.0 * i);
+        inc.push_back(i < 10 ? 0.0 : 3.0 * (i - 10));
+    }
+    PIPECORR_WELL w{};
+    w.N = 21;
+    w.MD = md.data();
+    w.INC = inc.data();
+    w.ID0 = 0.062;
+    w.ROUGH0 = 1.6e-5;
+    w.TKIND = PIPECORR_TEMP_RAMEY;
+    w.TSURF = 288.0;
+    w.GEOGRAD = 0.03;
+    w.TBOTTOM = NAN;
+    w.TTOP = NAN;
+    w.RELAX = NAN;
+    const PIPECORR_FLUID f{35.0, 0.65, 1.07, 0.005, 0.0, NAN, NAN, PIPECORR_Z_KAREEM, 0};
+    const PIPECORR_RATES r{0.0005, 0.0005, 500.0, PIPECORR_GAS_GLR, 0};
+    std::vector<PIPECORR_TRAVERSE_POINT> rows(4096);
+    double q[3] = {0.0005, 0.001, 0.002}, p[3];
+    int32_t st[3];
+    for (int32_t corr : {1, 2, 4, 6, 7, 8, 9, 10, PIPECORR_CORR_BEGGS_BRILL, PIPECORR_CORR_GOW}) {
+        PIPECORR_TRAVERSE_OPTIONS o;
+        pipecorr_traverse_defaults(&o);
+        o.PKNOWN = 1.5e6;
+        o.CORRELATION = corr;
+        o.SUBPOINTS = 1;
+        PIPECORR_TRAVERSE_RESULT res;
+        pipecorr::test::Counting c;
+        pipecorr_traverse(&w, &f, &r, &o, rows.data(), 4096, &res);
+        if (corr != PIPECORR_CORR_GOW) pipecorr_vlp(&w, &f, &r, &o, q, 3, p, st);
+        EXPECT_EQ(c.count(), 0u) << corr;
+        EXPECT_EQ(res.STATUS, PIPECORR_TRAV_OK) << corr;
+    }
 }
 
 }  // namespace

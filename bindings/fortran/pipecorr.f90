@@ -98,6 +98,104 @@ module pipecorr
     integer(c_int32_t) :: NX = 0, NY = 0, NVALID = 0, NCAP = 0
   end type mapdim_t
 
+  ! Traverse family (include/pipecorr/traverse.h): status codes, selectors and
+  ! the records as bind(C) types. Fields documented "NaN: default" take a
+  ! quiet NaN (ieee_value(x, ieee_quiet_nan)) for the default;
+  ! pipecorr_traverse_defaults fills an options record.
+  integer(c_int32_t), parameter :: PIPECORR_TRAV_OK = 0, PIPECORR_TRAV_BAD_SURVEY = 1, &
+      PIPECORR_TRAV_BAD_PIPE = 2, PIPECORR_TRAV_BAD_TEMPERATURE = 3, &
+      PIPECORR_TRAV_BAD_FLUID = 4, PIPECORR_TRAV_BAD_RATES = 5, PIPECORR_TRAV_BAD_OPTIONS = 6, &
+      PIPECORR_TRAV_CAPACITY = 7, PIPECORR_TRAV_CORRELATION = 8, &
+      PIPECORR_TRAV_NO_CONVERGENCE = 9, PIPECORR_TRAV_PRESSURE = 10, PIPECORR_TRAV_PROPERTY = 11
+  integer(c_int32_t), parameter :: PIPECORR_Z_KAREEM = 0, PIPECORR_Z_PAPAY = 1
+  integer(c_int32_t), parameter :: PIPECORR_TVD_MINCURV = 0, PIPECORR_TVD_TANGENTIAL = 1, &
+      PIPECORR_TVD_GIVEN = 2
+  integer(c_int32_t), parameter :: PIPECORR_TEMP_POINTS = 0, PIPECORR_TEMP_LINEAR_TVD = 1, &
+      PIPECORR_TEMP_RAMEY = 2, PIPECORR_TEMP_LINEAR_INDEX = 3
+  integer(c_int32_t), parameter :: PIPECORR_FLOW_UP_WELL = 0, PIPECORR_FLOW_ALONG_MD = 1, &
+      PIPECORR_KNOWN_TOP = 0, PIPECORR_KNOWN_BOTTOM = 1
+  ! Correlation numbers: the number of the two-phase export, or the three-phase model.
+  integer(c_int32_t), parameter :: PIPECORR_CORR_GOW = 20
+  integer(c_int32_t), parameter :: PIPECORR_REG_LIQUID = -1, PIPECORR_REG_GRIFFITH_BUBBLE = 2
+  integer(c_int32_t), parameter :: PIPECORR_GAS_GLR = 0, PIPECORR_GAS_GOR = 1
+  integer(c_int32_t), parameter :: PIPECORR_IPR_PI = 0, PIPECORR_IPR_VOGEL = 1
+  integer(c_int32_t), parameter :: PIPECORR_OP_FOUND = 0, PIPECORR_OP_VLP_ABOVE = 1, &
+      PIPECORR_OP_VLP_BELOW = 2, PIPECORR_OP_TOO_FEW = 3, PIPECORR_OP_BAD_INPUT = 4
+
+  ! Fluid (64 bytes).
+  type, bind(C) :: pipecorr_fluid_t
+    real(c_double) :: API = 0, GAS_SG = 0, WATER_SG = 0   ! degAPI, air = 1, water = 1
+    real(c_double) :: YCO2 = 0, YH2S = 0                   ! mole fractions of the gas
+    real(c_double) :: RSB = 0                              ! m3/m3; NaN: the producing gas ratio
+    real(c_double) :: SIGOW = 0.025_c_double               ! N/m, three-phase model only
+    integer(c_int32_t) :: ZMETHOD = 0, RESERVED0 = 0
+  end type pipecorr_fluid_t
+
+  ! Stock-tank rates (32 bytes).
+  type, bind(C) :: pipecorr_rates_t
+    real(c_double) :: QO = 0, QW = 0, GAS_RATIO = 0         ! m3/s, m3/s, m3/m3
+    integer(c_int32_t) :: GAS_KIND = 0, RESERVED0 = 0
+  end type pipecorr_rates_t
+
+  ! Well: survey, pipe, temperature profile (120 bytes). The arrays are the
+  ! caller's (c_loc of target arrays; c_null_ptr where unused).
+  type, bind(C) :: pipecorr_well_t
+    integer(c_int32_t) :: N = 0, TVDMETHOD = 0
+    type(c_ptr) :: MD = c_null_ptr, INC = c_null_ptr, TVD = c_null_ptr  ! m, degree, m
+    type(c_ptr) :: ID = c_null_ptr, ROUGH = c_null_ptr                  ! m per interval
+    real(c_double) :: ID0 = 0, ROUGH0 = 0                               ! m
+    integer(c_int32_t) :: TKIND = 0, RESERVED0 = 0
+    type(c_ptr) :: T = c_null_ptr                                       ! K per point
+    real(c_double) :: TTOP = 0, TBOTTOM = 0, TSURF = 0, GEOGRAD = 0, RELAX = 0  ! K, K, K, K/m, m
+  end type pipecorr_well_t
+
+  ! Settings of the two-phase correlations (40 bytes, include/pipecorr/point.h).
+  type, bind(C) :: pipecorr_settings_t
+    real(c_double) :: RHOREF = 0, EPSMIN = 0
+    integer(c_int32_t) :: ICHOKE = 1, METHOD = 0, IHCORR = 0, IPRINT = 0, RESERVED(2) = 0
+  end type pipecorr_settings_t
+
+  ! Traverse options (112 bytes).
+  type, bind(C) :: pipecorr_traverse_options_t
+    integer(c_int32_t) :: CORRELATION = 7, FLOW = 0, KNOWN_AT = 0, MAXITER = 50
+    real(c_double) :: PKNOWN = 0, TOL = 1, SPLIT_REL = 0.2_c_double, MAXLEN = 30, &
+        GRAV = 9.80665_c_double
+    integer(c_int32_t) :: MAXDEPTH = 6, SUBPOINTS = 0, GRIFFITH_WALLIS = 0, GOW_OPT = 0
+    type(pipecorr_settings_t) :: SETTINGS
+  end type pipecorr_traverse_options_t
+
+  ! One row of a traverse (232 bytes).
+  type, bind(C) :: pipecorr_traverse_point_t
+    real(c_double) :: MD, TVD, INC, P, T                 ! m, m, degree, Pa, K
+    real(c_double) :: DPDS, DPF, DPH, DPA                ! Pa/m along the flow
+    real(c_double) :: HOLDUP, VFRAC
+    real(c_double) :: VSG, VSL, VSO, VSW                 ! m/s
+    real(c_double) :: RHOG, RHOL, RHOO, RHOW             ! kg/m3
+    real(c_double) :: VISG, VISL, SIGMA                  ! Pa.s, Pa.s, N/m
+    real(c_double) :: RS, Z, BO, D, ANGLE                ! m3/m3, -, -, m, degree
+    integer(c_int32_t) :: REG, REG2, FLAGS, SURVEY
+  end type pipecorr_traverse_point_t
+
+  ! Summary of a traverse (48 bytes).
+  type, bind(C) :: pipecorr_traverse_result_t
+    integer(c_int32_t) :: STATUS = 0, NPOINTS = 0, CODE = 0, FLAGS = 0
+    real(c_double) :: MD_FAIL = 0, P_END = 0, T_END = 0  ! m, Pa, K
+    integer(c_int32_t) :: NEVAL = 0, NSPLIT = 0
+  end type pipecorr_traverse_result_t
+
+  ! Black-oil properties at a point (160 bytes).
+  type, bind(C) :: pipecorr_blackoil_props_t
+    real(c_double) :: PB, RS, BO, RHOO, VISO, VISOD, Z, BG, RHOG, VISG, BW, RHOW, VISW, &
+        SIGGO, SIGGW, TPC, PPC, PPR, TPR
+    integer(c_int32_t) :: FLAGS, RESERVED0
+  end type pipecorr_blackoil_props_t
+
+  ! Inflow relation (32 bytes).
+  type, bind(C) :: pipecorr_ipr_t
+    integer(c_int32_t) :: KIND = 0, RESERVED0 = 0
+    real(c_double) :: PRES = 0, PI = 0, QMAX = 0          ! Pa, m3/(s.Pa), m3/s
+  end type pipecorr_ipr_t
+
   ! Heat-transfer records: 1-based positions (the C header's 0-based index
   ! constants plus one) and minimum lengths. Hosts pass plain arrays.
   integer, parameter :: HTOPT_IORNT = 1, HTOPT_IBC = 2, HTOPT_IFLD = 3, HTOPT_IMTH = 4, &
@@ -560,6 +658,75 @@ module pipecorr
       real(c_double), intent(inout) :: HTTMP(*), HTRES(*)
       integer(c_int32_t), intent(inout) :: HTSTA(*)
     end subroutine hctube
+    ! Traverse family: see include/pipecorr/traverse.h for every argument.
+    subroutine pipecorr_traverse_defaults(OPT) bind(C, name="pipecorr_traverse_defaults")
+      import :: pipecorr_traverse_options_t
+      type(pipecorr_traverse_options_t), intent(inout) :: OPT
+    end subroutine pipecorr_traverse_defaults
+
+    function pipecorr_blackoil(FLUID, P, T, OUT) result(rc) bind(C, name="pipecorr_blackoil")
+      import :: c_int32_t, c_double, pipecorr_fluid_t, pipecorr_blackoil_props_t
+      type(pipecorr_fluid_t), intent(in) :: FLUID
+      real(c_double), value :: P, T                        ! Pa, K
+      type(pipecorr_blackoil_props_t), intent(inout) :: OUT
+      integer(c_int32_t) :: rc
+    end function pipecorr_blackoil
+
+    function pipecorr_traverse_capacity(WELL, OPT) result(n) &
+        bind(C, name="pipecorr_traverse_capacity")
+      import :: c_int32_t, pipecorr_well_t, pipecorr_traverse_options_t
+      type(pipecorr_well_t), intent(in) :: WELL
+      type(pipecorr_traverse_options_t), intent(in) :: OPT
+      integer(c_int32_t) :: n
+    end function pipecorr_traverse_capacity
+
+    function pipecorr_traverse(WELL, FLUID, RATES, OPT, OUT, CAPACITY, RES) result(rc) &
+        bind(C, name="pipecorr_traverse")
+      import :: c_int32_t, pipecorr_well_t, pipecorr_fluid_t, pipecorr_rates_t, &
+          pipecorr_traverse_options_t, pipecorr_traverse_point_t, pipecorr_traverse_result_t
+      type(pipecorr_well_t), intent(in) :: WELL
+      type(pipecorr_fluid_t), intent(in) :: FLUID
+      type(pipecorr_rates_t), intent(in) :: RATES
+      type(pipecorr_traverse_options_t), intent(in) :: OPT
+      type(pipecorr_traverse_point_t), intent(inout) :: OUT(*)  ! CAPACITY rows
+      integer(c_int32_t), value :: CAPACITY
+      type(pipecorr_traverse_result_t), intent(inout) :: RES
+      integer(c_int32_t) :: rc
+    end function pipecorr_traverse
+
+    function pipecorr_vlp(WELL, FLUID, RATES, OPT, QL, NQ, PEND, STATUS) result(rc) &
+        bind(C, name="pipecorr_vlp")
+      import :: c_int32_t, c_double, pipecorr_well_t, pipecorr_fluid_t, pipecorr_rates_t, &
+          pipecorr_traverse_options_t
+      type(pipecorr_well_t), intent(in) :: WELL
+      type(pipecorr_fluid_t), intent(in) :: FLUID
+      type(pipecorr_rates_t), intent(in) :: RATES
+      type(pipecorr_traverse_options_t), intent(in) :: OPT
+      real(c_double), intent(in) :: QL(*)                  ! [m3/s] liquid rates
+      integer(c_int32_t), value :: NQ
+      real(c_double), intent(inout) :: PEND(*)             ! [Pa] far-end pressures
+      integer(c_int32_t), intent(inout) :: STATUS(*)
+      integer(c_int32_t) :: rc
+    end function pipecorr_vlp
+
+    function pipecorr_ipr_pwf(IPR, Q) result(pwf) bind(C, name="pipecorr_ipr_pwf")
+      import :: c_double, pipecorr_ipr_t
+      type(pipecorr_ipr_t), intent(in) :: IPR
+      real(c_double), value :: Q                           ! [m3/s]
+      real(c_double) :: pwf                                ! [Pa]
+    end function pipecorr_ipr_pwf
+
+    function pipecorr_operating_point(QL, PEND, STATUS, NQ, IPR, QOP, POP, NCROSS) result(rc) &
+        bind(C, name="pipecorr_operating_point")
+      import :: c_int32_t, c_double, pipecorr_ipr_t
+      real(c_double), intent(in) :: QL(*), PEND(*)         ! [m3/s], [Pa]
+      integer(c_int32_t), intent(in) :: STATUS(*)          ! 0 = valid point
+      integer(c_int32_t), value :: NQ
+      type(pipecorr_ipr_t), intent(in) :: IPR
+      real(c_double), intent(inout) :: QOP, POP            ! [m3/s], [Pa]
+      integer(c_int32_t), intent(inout) :: NCROSS
+      integer(c_int32_t) :: rc
+    end function pipecorr_operating_point
   end interface
 
 contains

@@ -298,6 +298,67 @@ program check_exports
   call skipped('hctube')
 #endif
 
+  ! Traverse: a 3000 m vertical water column at 60 F from 1 MPa. With
+  ! B_w = 1 - c p (c = 3.33e-6/psi) the closed form p - c p^2/2 = p0 - c p0^2/2
+  ! + rho0 g H gives 30633141.4 Pa, plus 8.2 Pa of laminar friction.
+#ifdef PIPECORR_HAVE_PIPECORR_TRAVERSE
+  block
+    use, intrinsic :: iso_c_binding, only: c_loc
+    real(dp), target :: md(7), inc(7)
+    type(pipecorr_well_t) :: w
+    type(pipecorr_fluid_t) :: f
+    type(pipecorr_rates_t) :: r
+    type(pipecorr_traverse_options_t) :: o
+    type(pipecorr_traverse_point_t) :: rows(7)
+    type(pipecorr_traverse_result_t) :: res
+    type(pipecorr_ipr_t) :: ipr
+    type(pipecorr_blackoil_props_t) :: props
+    integer(c_int32_t) :: rc, i, ncross
+    real(dp) :: q(4), pend(4), qop, pop
+    integer(c_int32_t) :: st(4)
+    do i = 1, 7
+      md(i) = 500.0_dp * (i - 1)
+    end do
+    inc = 0.0_dp
+    w%N = 7
+    w%MD = c_loc(md)
+    w%INC = c_loc(inc)
+    w%ID0 = 0.062_dp
+    w%ROUGH0 = 4.6e-5_dp
+    w%TKIND = PIPECORR_TEMP_LINEAR_TVD
+    w%TTOP = 288.7055555555556_dp
+    w%TBOTTOM = w%TTOP
+    f = pipecorr_fluid_t(API=35.0_dp, GAS_SG=0.65_dp, WATER_SG=1.0_dp, RSB=0.0_dp)
+    r = pipecorr_rates_t(QO=0.0_dp, QW=1.0e-6_dp, GAS_RATIO=0.0_dp)
+    call pipecorr_traverse_defaults(o)
+    o%PKNOWN = 1.0e6_dp
+    rc = pipecorr_traverse(w, f, r, o, rows, 7, res)
+    call check('pipecorr_traverse', rc == PIPECORR_TRAV_OK .and. res%NPOINTS == 7 .and. &
+        abs(res%P_END - 30633149.6_dp) < 15.0_dp .and. rows(7)%REG == PIPECORR_REG_LIQUID)
+    ! Black-oil: Standing's bubble point at R_b = 300 scf/STB, 150 F: 1454.87 psia.
+    f%RSB = 300.0_dp / 5.614583333_dp
+    rc = pipecorr_blackoil(f, 1.0e6_dp * 6.894757293168361_dp, 338.7055555555556_dp, props)
+    call check('pipecorr_blackoil', rc == 0 .and. &
+        near(props%PB, 1454.87_dp * 6894.757293168361_dp, 1e-5_dp))
+    ! Inflow 20 MPa - q/2e-10 against a tubing curve 10, 8, 9, 12 MPa at 1..4 L/s:
+    ! they meet at 2.3333 L/s, 8.3333 MPa.
+    ipr = pipecorr_ipr_t(KIND=PIPECORR_IPR_PI, PRES=20.0e6_dp, PI=2.0e-10_dp)
+    call check('pipecorr_ipr_pwf', near(pipecorr_ipr_pwf(ipr, 0.002_dp), 20.0e6_dp - 0.002_dp / &
+        2.0e-10_dp, 1e-12_dp))
+    q = [0.001_dp, 0.002_dp, 0.003_dp, 0.004_dp]
+    pend = [10.0e6_dp, 8.0e6_dp, 9.0e6_dp, 12.0e6_dp]
+    st = 0
+    rc = pipecorr_operating_point(q, pend, st, 4, ipr, qop, pop, ncross)
+    call check('pipecorr_operating_point', rc == PIPECORR_OP_FOUND .and. ncross == 1 .and. &
+        near(qop, 0.014_dp / 6.0_dp, 1e-8_dp))
+    ! VLP of the water column at two rates; both traverses succeed.
+    rc = pipecorr_vlp(w, f, r, o, q, 2, pend, st)
+    call check('pipecorr_vlp', rc == 0 .and. all(st(1:2) == 0) .and. pend(2) > pend(1))
+  end block
+#else
+  call skipped('pipecorr_traverse')
+#endif
+
   if (failures > 0) then
     print '(a,i0,a)', 'FAIL: ', failures, ' check(s) failed'
     error stop 1

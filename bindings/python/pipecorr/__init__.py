@@ -35,6 +35,15 @@ _STATIC = ["Library", "PipecorrError", "ExportMissing", "load", "library", "comp
            "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "HEAT_STATUS", "EXPORTS", "Comparison",
            "GradientArrays"]
 
+# Wells and pipelines: traverses, VLP curves, inflow and operating point
+# (their names are _wells.__all__; a package __all__ made on demand lists them too).
+from . import _wells  # noqa: E402
+from ._wells import (Inflow, OperatingPoint, Traverse, TraverseInputError,  # noqa: E402
+                     Traverses, TraverseWarning, VlpCurve, VlpCurves, blackoil,
+                     operating_point, traverse, vlp)
+if "__all__" in globals():
+    __all__ += list(_wells.__all__)
+
 _default = None
 _default_lock = threading.Lock()
 
@@ -101,9 +110,10 @@ def __getattr__(name):
     if name == "IERR_MEANINGS":
         return lib.IERR_MEANINGS
     if name == "__all__":
-        return _STATIC + list(lib.exports) + ["gow"] + [c.__name__ for c in lib.result_classes()]
-    if name in lib.exports or name == "gow":
-        fn = _forward("GOW_MOD_mp_gow" if name == "gow" else name)
+        return (_STATIC + list(lib.exports) + [a for a, e in _api.ALIASES.items() if e in lib.exports]
+                + [c.__name__ for c in lib.result_classes()] + list(_wells.__all__))
+    if name in lib.exports or name in _api.ALIASES:
+        fn = _forward(_api.ALIASES.get(name, name))
         globals()[name] = fn
         return fn
     for cls in lib.result_classes():

@@ -53,36 +53,6 @@ def _result_class(name, doc, fields, extra=(), namespace=None):
     return _calls.result_class(name, doc, list(fields) + list(extra), namespace=namespace)
 
 
-def _map_plot(self, ax=None, point=None, shade="#9ecae1"):
-    """Draws the map on log axes: the slug region shaded where the stability
-    value is positive, its boundary (the zero contour, interpolated on the
-    grid) as a line, and ``point`` = (VSG, VSL) when given. Returns the
-    matplotlib Axes (a new figure's unless ``ax`` is given). matplotlib is
-    imported here, and only here."""
-    if self.NX < 2 or self.NY < 2:
-        raise ValueError("a map needs at least 2 x 2 grid values to draw, not %d x %d"
-                         % (self.NX, self.NY))
-    import matplotlib.pyplot as plt
-    if ax is None:
-        _, ax = plt.subplots()
-    vsg, vsl = np.asarray(self.VSGGRD, dtype=float), np.asarray(self.VSLGRD, dtype=float)
-    stab = np.asarray(self.STAB, dtype=float)  # (NX liquid, NY gas)
-    top = float(np.nanmax(stab))
-    if top > 0:
-        # The region and its edge: the same zero contour of the stability value.
-        ax.contourf(vsg, vsl, stab, levels=[0.0, top], colors=[shade])
-        if float(np.nanmin(stab)) < 0:
-            ax.contour(vsg, vsl, stab, levels=[0.0], colors="k", linewidths=1.0)
-    if point is not None:
-        ax.plot([point[0]], [point[1]], "o", color="C3")
-    ax.set_xscale("log")
-    ax.set_yscale("log")
-    ax.set_xlabel("gas superficial velocity VSG [m/s]")
-    ax.set_ylabel("liquid superficial velocity VSL [m/s]")
-    ax.set_title("slug flow where shaded")
-    return ax
-
-
 # --------------------------------------------------------------- argument checks
 
 def _signature(params):
@@ -164,8 +134,16 @@ MapResult = _result_class(
      ("NY", "-", "number of gas velocities"),
      ("VSLGRD", "m/s", "liquid superficial velocities of the grid"),
      ("VSGGRD", "m/s", "gas superficial velocities of the grid"),
-     ("STAB", "Pa/m", "signed stability value per cell, liquid index first")],
-    namespace={"plot": _map_plot})
+     ("STAB", "Pa/m", "signed stability value per cell, liquid index first")])
+
+
+def _map_plot(self, ax=None, **kw):
+    """The map picture (matplotlib): see pipecorr._plot.plot_map."""
+    from ._plot import plot_map
+    return plot_map(self, ax=ax, **kw)
+
+
+MapResult.plot = _map_plot
 
 _CURVES = [("HFM", "-", "mean liquid holdup of the film zone"),
            ("LSLUG", "m", "slug body length"),
@@ -420,8 +398,9 @@ class Library:
                 fn = _calls.build(self, e)
                 self._built[e.name] = fn
                 setattr(self, e.name, fn)
-        if "GOW_MOD_mp_gow" in self._built:
-            self.gow = self._built["GOW_MOD_mp_gow"]
+        for alias, name in ALIASES.items():
+            if name in self._built:
+                setattr(self, alias, self._built[name])
 
     def compare(self, **kw):
         return _compare.compare(self, **kw)
@@ -768,6 +747,9 @@ for _name, (_doc, _f) in _HEAT.items():
                                                    _HEAT_RESULTS[_name].__name__,
                                                    _name.capitalize())
 
+
+# Short names of exports.
+ALIASES = {"gow": "GOW_MOD_mp_gow", "beggs_brill": "pipecorr_beggs_brill"}
 
 # Exports written out here (records as arguments); the rest come from the table.
 RECORD_EXPORTS = ("CALCMAPRESULTS", "CALCPOINTRESULTS", "h1tube", "hbtube", "hctube")

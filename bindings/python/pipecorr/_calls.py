@@ -33,6 +33,11 @@ _PACK_ERRORS = (struct.error, TypeError, OverflowError, ValueError)
 RESULT_NAMES = {"GOW_MOD_mp_gow": "GowResult"}
 
 
+def result_name(export):
+    """Pipes6Result, PipecorrBeggsBrillResult, GowResult, ..."""
+    return RESULT_NAMES.get(export, "".join(p.capitalize() for p in export.split("_")) + "Result")
+
+
 class PipecorrError(Exception):
     """A call failed: a negative IERR of a two-phase correlation, a non-zero
     result of a map export, or (code 0) input the three-phase model rejects.
@@ -191,8 +196,7 @@ class ArrayResult:
 
 
 def _array_result_class(exp, outputs):
-    name = RESULT_NAMES.get(exp.name, exp.name.capitalize() + "Result")
-    name = name[:-len("Result")] + "Arrays"
+    name = result_name(exp.name)[:-len("Result")] + "Arrays"
     fields = [(a.name, a.unit, a.meaning + ("; NaN where not stored" if a.type == T.T_DOUBLE
                                             else "; float, NaN where not stored"))
               for a in outputs]
@@ -279,7 +283,7 @@ class Plan:
         self.size, self.offsets = pos, offsets
         self.pool = []
 
-        rname = RESULT_NAMES.get(exp.name, exp.name.capitalize() + "Result")
+        rname = result_name(exp.name)
         fields = [(a.name, a.unit, a.meaning) for a in self.outputs]
         if self.flag is not None:
             fields += list(_DIAG_FIELDS)

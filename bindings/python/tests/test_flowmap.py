@@ -114,29 +114,6 @@ def test_point_curves_over_arrays_equal_single_points(lib, need):
     assert (info.value.code, info.value.index) == (20, (1,))
 
 
-def test_map_plot_shades_exactly_the_positive_cells(lib, need, tmp_path):
-    need("CALCMAPRESULTS")
-    np = pytest.importorskip("numpy")
-    matplotlib = pytest.importorskip("matplotlib")
-    matplotlib.use("Agg")
-    r = lib.CALCMAPRESULTS(**GRID)
-    assert (r.STAB > 0).any() and (r.STAB < 0).any()
-    ax = r.plot(point=(1.0, 0.1))
-    assert (ax.get_xscale(), ax.get_yscale()) == ("log", "log")
-    # Every grid value lies inside the shaded region exactly when its
-    # stability value is positive (the region's edge is interpolated between
-    # grid values of opposite sign).
-    paths = ax.collections[0].get_paths()
-    for j, vsl in enumerate(r.VSLGRD):
-        for k, vsg in enumerate(r.VSGGRD):
-            inside = any(p.contains_point((vsg, vsl)) for p in paths)
-            assert inside == (r.STAB[j, k] > 0), (j, k)
-    ax.figure.savefig(tmp_path / "map.png")
-    assert (tmp_path / "map.png").stat().st_size > 1000
-    with pytest.raises(ValueError, match="2 x 2"):
-        lib.CALCMAPRESULTS(**dict(GRID, NPDEC=0)).plot()
-
-
 def test_matplotlib_is_imported_only_to_plot(lib):
     import os
     import subprocess

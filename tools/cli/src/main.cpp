@@ -9,6 +9,7 @@
 #include "eval.h"
 #include "mapcmd.h"
 #include "table.h"
+#include "wellcmd.h"
 
 using namespace pipecorr::cli;
 
@@ -69,6 +70,18 @@ int main(int argc, char** argv) {
     auto* slug = app.add_subcommand("slug", "slug-unit curves at the operating point: table, JSON or SVG (-o)");
     add_slug_options(slug, so);
 
+    TraverseOptions to;
+    auto* traverse = app.add_subcommand(
+        "traverse", "pressure along a well or line from a survey CSV, with one or several correlations: table, CSV "
+                    "(--csv), SVG (-o)");
+    add_traverse_options(traverse, to);
+
+    VlpOptions vo;
+    auto* vlp = app.add_subcommand(
+        "vlp", "tubing-performance curves (the far-end pressure over a range of rates) with an inflow relation and "
+               "the operating points: table, CSV (--csv), SVG (-o)");
+    add_vlp_options(vlp, vo);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -91,6 +104,8 @@ int main(int argc, char** argv) {
         if (*compare) return run_compare(co);
         if (*map) return run_map(mo);
         if (*slug) return run_slug(so);
+        if (*traverse) return run_traverse(to);
+        if (*vlp) return run_vlp(vo);
     } catch (const UsageError& e) {
         return usage_error(e.what());
     } catch (const std::exception& e) {

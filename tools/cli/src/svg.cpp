@@ -1,5 +1,6 @@
 #include "svg.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -102,6 +103,12 @@ std::string path_data(const std::vector<std::vector<Pt>>& parts, const Axis& ax,
     return d;
 }
 
+// A linear tick value: whole numbers in full (10000, not 1e+04).
+std::string tick_label(double v) {
+    if (v == std::trunc(v) && std::abs(v) < 1e9) return std::to_string(static_cast<long long>(v));
+    return num(v, 4);
+}
+
 std::vector<double> linear_ticks(double lo, double hi, int target) {
     std::vector<double> t;
     if (!(hi > lo)) return {lo};
@@ -146,16 +153,17 @@ void draw_axes(Svg& svg, const Axis& ax, const Axis& ay, const std::string& xtit
                 }
             }
         } else {
-            for (double v : linear_ticks(a.lo, a.hi)) {
+            // A reversed axis (depth increasing downward) has lo above hi.
+            for (double v : linear_ticks(std::min(a.lo, a.hi), std::max(a.lo, a.hi))) {
                 const double p = a.map(v);
                 if (horizontal) {
                     svg.line(p, top, p, bottom, grid);
                     svg.line(p, bottom, p, bottom + 6, tick);
-                    svg.text(p, bottom + 20, num(v, 4), label + " text-anchor=\"middle\"");
+                    svg.text(p, bottom + 20, tick_label(v), label + " text-anchor=\"middle\"");
                 } else {
                     svg.line(left, p, right, p, grid);
                     svg.line(left - 6, p, left, p, tick);
-                    svg.text(left - 9, p + 4, num(v, 4), label + " text-anchor=\"end\"");
+                    svg.text(left - 9, p + 4, tick_label(v), label + " text-anchor=\"end\"");
                 }
             }
         }

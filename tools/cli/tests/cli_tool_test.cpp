@@ -930,6 +930,201 @@ TEST(CliSlug, DrawsTheCurves) {
         EXPECT_NE(s.find(w), std::string::npos) << w;
 }
 
+// ---- Wells: traverse and vlp ------------------------------------------------
+
+// A numeric CSV written by the tool: header names and rows (empty cells NaN).
+struct Csv {
+    std::vector<std::string> head;
+    std::vector<std::vector<double>> rows;
+    size_t col(const std::string& n) const {
+        for (size_t i = 0; i < head.size(); ++i)
+            if (head[i] == n) return i;
+        ADD_FAILURE() << "no column " << n;
+        return 0;
+    }
+};
+
+Csv read_tool_csv(const fs::path& p) {
+    Csv c;
+    std::istringstream in(slurp(p));
+    std::string line;
+    auto cells = [](const std::string& l) {
+        std::vector<std::string> v;
+        std::string cell;
+        std::istringstream is(l);
+        while (std::getline(is, cell, ',')) v.push_back(cell);
+        if (!l.empty() && l.back() == ',') v.push_back("");
+        return v;
+    };
+    std::getline(in, line);
+    c.head = cells(line);
+    while (std::getline(in, line)) {
+        std::vector<double> r;
+        for (const auto& x : cells(line)) r.push_back(x.empty() ? NAN : std::stod(x));
+        c.rows.push_back(r);
+    }
+    return c;
+}
+
+void write_text(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// The same 1500 m vertical-then-deviated well in field units and in SI
+// units converted by hand: the tool converts in one place, so both give the
+// same pressures.
+// Every digit of a double, for command-line arguments.
+std::string g17(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return b;
+}
+
+TEST(CliTraverse, FieldUnitsEqualSiUnits) {
+    const fs::path d = scratch("traverse-units");
+    write_text(d / "field.csv", "MD,Inc\n0,0\n1000,0\n3000,20\n4921.26,45\n");
+    std::string si = "MD,Inc\n";
+    for (auto [md, inc] : std::vector<std::pair<double, double>>{{0, 0}, {1000, 0}, {3000, 20}, {4921.26, 45}})
+        si += g17(md * 0.3048) + "," + g17(inc) + "\n";
+    write_text(d / "si.csv", si);
+    const double stbd = 0.158987294928 / 86400.0, psi = 6894.757293168361;
+    const Result f = run({"traverse", "--survey", (d / "field.csv").string(), "--units", "field", "--correlation",
+                          "pipes7,pipes6", "--whp", "200", "--wht", "80", "--bht", "150", "--id", "2.992",
+                          "--roughness", "0.0006", "--oil-rate", "600", "--water-rate", "200", "--glr", "800",
+                          "--api", "32", "--gas-sg", "0.7", "--water-sg", "1.05", "--csv", (d / "f.csv").string()});
+    ASSERT_EQ(f.status, 0) << f.err;
+    const Result m = run({"traverse", "--survey", (d / "si.csv").string(), "--units", "si", "--correlation",
+                          "pipes7,pipes6", "--whp", g17(200 * psi), "--wht",
+                          g17((80 + 459.67) / 1.8), "--bht", g17((150 + 459.67) / 1.8),
+                          "--id", g17(2.992 * 0.0254), "--roughness", g17(0.0006 * 0.0254),
+                          "--oil-rate", g17(600 * stbd), "--water-rate", g17(200 * stbd),
+                          "--glr", g17(800 * 0.028316846592 / 0.158987294928), "--api", "32", "--gas-sg",
+                          "0.7", "--water-sg", "1.05", "--csv", (d / "m.csv").string()});
+    ASSERT_EQ(m.status, 0) << m.err;
+    const Csv a = read_tool_csv(d / "f.csv"), b = read_tool_csv(d / "m.csv");
+    ASSERT_EQ(a.head, (std::vector<std::string>{"md", "tvd", "inc", "t", "p_pipes7", "p_pipes6"}));
+    // Survey rows: the depths as written in each survey file.
+    int compared = 0;
+    for (const auto& ra : a.rows)
+        for (const auto& rb : b.rows)
+            if (std::fabs(ra[0] * 0.3048 - rb[0]) < 1e-5) {
+                for (const char* c : {"p_pipes7", "p_pipes6"})
+                    EXPECT_NEAR(ra[a.col(c)] * psi, rb[b.col(c)], 1e-5 * rb[b.col(c)]) << c << " at " << ra[0];
+                EXPECT_NEAR(ra[a.col("t")], rb[b.col("t")] * 1.8 - 459.67, 1e-4);
+                ++compared;
+            }
+    EXPECT_GE(compared, 4);
+}
+
+// Water alone (no gas) in a vertical well at a crawling rate: the pressure
+// rises by the hydrostatic head of water whose volume factor (Gould) falls
+// with pressure, dp/dz = 62.4 gw / Bw(p, T) lb/ft3 x g. Integrated here with
+// small steps; friction at 1 STB/d in 3 in tubing is below 1e-6 psi/ft.
+TEST(CliTraverse, WaterColumnByHand) {
+    const fs::path d = scratch("traverse-water");
+    write_text(d / "s.csv", "MD,Inc\n0,0\n3000,0\n6000,0\n");
+    const Result r = run({"traverse", "--survey", (d / "s.csv").string(), "--units", "field", "--whp", "100",
+                          "--wht", "140", "--bht", "140", "--id", "3", "--roughness", "0", "--water-rate", "1",
+                          "--glr", "0", "--api", "30", "--gas-sg", "0.7", "--water-sg", "1.1", "--correlation",
+                          "pipes2,pipes7", "--csv", (d / "w.csv").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Csv c = read_tool_csv(d / "w.csv");
+    // Hand integration in field units: Bw = 1 + 1.21e-4 (T-60) + 1e-6 (T-60)^2 - 3.33e-6 p,
+    // rho = 62.4 * 1.1 / Bw lb/ft3, dp/dz = rho / 144 psi/ft (g = 9.80665 m/s2 = standard gravity).
+    double p = 100.0;
+    const double t = 140.0 - 60.0;
+    for (int i = 0; i < 60000; ++i) {
+        auto grad = [&](double pp) { return 62.4 * 1.1 / (1 + 1.21e-4 * t + 1e-6 * t * t - 3.33e-6 * pp) / 144.0; };
+        const double k1 = grad(p), k2 = grad(p + 0.05 * k1);
+        p += 0.1 * k2;
+    }
+    // 6000 ft of water of gravity 1.1: about 100 + 2859 psi.
+    ASSERT_FALSE(c.rows.empty());
+    EXPECT_EQ(c.rows.back()[0], 6000.0);
+    for (const char* col : {"p_pipes2", "p_pipes7"}) EXPECT_NEAR(c.rows.back()[c.col(col)], p, 0.05) << col;
+}
+
+TEST(CliTraverse, BadSurveyAndOptionsAreNamedAndNothingIsWritten) {
+    const fs::path d = scratch("traverse-errors");
+    write_text(d / "bad.csv", "MD,Inc\n0,0\n100,x\n");
+    write_text(d / "down.csv", "MD,Inc\n0,0\n100,0\n50,0\n");
+    write_text(d / "ok.csv", "MD,Inc\n0,0\n1000,0\n");
+    const std::vector<std::string> well = {"--units", "field", "--whp", "100", "--wht", "80", "--bht", "150",
+                                           "--id", "2.5", "--oil-rate", "100", "--glr", "500", "--api", "35",
+                                           "--gas-sg", "0.7", "--water-sg", "1.0", "--csv", (d / "out.csv").string()};
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--survey", (d / "bad.csv").string()}, "line 3, column 2 (Inc): 'x' is not a number"},
+        {{"--survey", (d / "down.csv").string()}, "line 4: MD must increase"},
+        {{"--survey", (d / "nothere.csv").string()}, "--survey: cannot read"},
+        {{"--survey", (d / "ok.csv").string(), "--correlation", "pipes3"}, "unknown correlation 'pipes3'"},
+        {{"--survey", (d / "ok.csv").string(), "--z-method", "exact"}, "--z-method: must be kareem or papay"},
+        {{"--survey", (d / "ok.csv").string(), "--api", "-3"}, "--api"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"traverse"};
+        args.insert(args.end(), well.begin(), well.end());
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(d / "out.csv"));
+    }
+}
+
+TEST(CliTraverse, DrawsOneCurvePerCorrelationAndTheMeasuredPoints) {
+    const fs::path d = scratch("traverse-svg");
+    write_text(d / "s.csv", "MD,Inc\n0,0\n2000,10\n5000,30\n");
+    write_text(d / "gauge.csv", "MD,P\n0,150\n2500,700\n5000,1400\n");
+    const Result r = run({"traverse", "--survey", (d / "s.csv").string(), "--units", "field", "--whp", "150",
+                          "--wht", "90", "--bht", "170", "--id", "2.441", "--oil-rate", "300", "--water-rate", "100",
+                          "--glr", "1200", "--api", "36", "--gas-sg", "0.7", "--water-sg", "1.05", "--correlation",
+                          "pipes6,pipes9", "--measured", (d / "gauge.csv").string(), "-o", (d / "t.svg").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string svg = slurp(d / "t.svg");
+    EXPECT_NE(svg.find("<path id=\"p-pipes6\""), std::string::npos);
+    EXPECT_NE(svg.find("<path id=\"p-pipes9\""), std::string::npos);
+    EXPECT_NE(svg.find("<path id=\"temperature\""), std::string::npos);
+    EXPECT_EQ(std::count(svg.begin(), svg.end(), 'r') > 0, true);
+    const size_t g = svg.find("<g id=\"measured-P\"");
+    ASSERT_NE(g, std::string::npos);
+    size_t circles = 0;
+    for (size_t at = svg.find("<circle", g); at != std::string::npos && at < svg.find("</g>", g);
+         at = svg.find("<circle", at + 1))
+        ++circles;
+    EXPECT_EQ(circles, 3u);
+    // The summary compares each correlation with the gauge.
+    EXPECT_NE(r.out.find("max |dp| P [psia]"), std::string::npos) << r.out;
+}
+
+// The operating point lies on the inflow relation (pwf = PRES - q/PI, by
+// hand) and on the VLP curve between the two rates around it.
+TEST(CliVlp, OperatingPointOnBothCurves) {
+    const fs::path d = scratch("vlp");
+    write_text(d / "s.csv", "MD,Inc\n0,0\n4000,0\n8000,15\n");
+    const Result r = run({"vlp", "--survey", (d / "s.csv").string(), "--units", "field", "--whp", "150", "--wht",
+                          "90", "--bht", "190", "--id", "2.441", "--oil-rate", "1", "--water-rate", "1", "--glr",
+                          "1000", "--api", "35", "--gas-sg", "0.7", "--water-sg", "1.05", "--correlation", "pipes7",
+                          "--rate-from", "100", "--rate-to", "2000", "--rate-count", "20", "--ipr", "pi", "--pres",
+                          "3000", "--pi", "0.8", "--csv", (d / "v.csv").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Csv c = read_tool_csv(d / "v.csv");
+    ASSERT_EQ(c.head, (std::vector<std::string>{"q", "p_pipes7", "p_ipr"}));
+    for (const auto& row : c.rows) EXPECT_NEAR(row[2], 3000.0 - row[0] / 0.8, 1e-9);
+    const size_t at = r.out.find("pipes7: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    double q = 0, p = 0;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at, "pipes7: %lf STB/d at %lf psia", &q, &p), 2) << r.out;
+    EXPECT_NEAR(p, 3000.0 - q / 0.8, 0.01);
+    for (size_t i = 1; i < c.rows.size(); ++i)
+        if (c.rows[i - 1][0] <= q && q <= c.rows[i][0]) {
+            const double f = (q - c.rows[i - 1][0]) / (c.rows[i][0] - c.rows[i - 1][0]);
+            EXPECT_NEAR(p, c.rows[i - 1][1] + f * (c.rows[i][1] - c.rows[i - 1][1]), 0.01);
+        }
+
 // ---------------------------------------------------------------- tables of points
 
 std::vector<std::string> split_csv(const std::string& line) {
@@ -965,11 +1160,6 @@ std::vector<std::map<std::string, std::string>> read_table(const std::string& te
         rows.push_back(r);
     }
     return rows;
-}
-
-void write_text(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
 }
 
 // A table cell against the one-point JSON answer: the same double (the cell
