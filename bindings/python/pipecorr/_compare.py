@@ -1,4 +1,4 @@
-"""The eight two-phase correlations side by side over arrays of operating
+"""The two-phase correlations side by side over arrays of operating
 points. The correlation inputs are derived by the library
 (pipecorr_point_gradient, the same derivation the command line's compare
 uses); nothing of it is repeated here."""
@@ -162,8 +162,10 @@ def _flow(name_mass, mass, name_vel, vel):
 
 
 def _correlations(lib, chosen):
-    known = [name for name, e in lib.table.items()
-             if e.family == "twophase" and name.startswith("pipes") and name[5:].isdigit()]
+    """{export: CORR number}: the correlations pipecorr_point_gradient knows
+    (the codes of its CORR argument in the export table), or those chosen."""
+    codes = lib.table["pipecorr_point_gradient"].arg("CORR").codes
+    known = {name: code for code, (name, _) in sorted(codes.items())}
     if chosen is None:
         return known
     chosen = [chosen] if isinstance(chosen, str) else list(chosen)
@@ -171,11 +173,11 @@ def _correlations(lib, chosen):
         if c not in known:
             raise ValueError("unknown two-phase correlation %r (one of %s)"
                              % (c, ", ".join(known)))
-    return chosen
+    return {c: known[c] for c in chosen}
 
 
 def compare(lib, *, D, ROUGH, ANGLE, P, RHOG, RHOL, VISG, VISL, SIGMA, GRAV=9.81, WG=None,
-            WL=None, VSG=None, VSL=None, RHOREF=None, EPSMIN=None, ICHOKE=1, METHOD=0,
+            WL=None, VSG=None, VSL=None, RHOREF=None, EPSMIN=None, ICHOKE=1, METHOD=0, IHCORR=0,
             correlations=None, errors="status", frame=False, threads=1):
     exp_names = _correlations(lib, correlations)
     if errors not in ("status", "raise"):
@@ -196,6 +198,7 @@ def compare(lib, *, D, ROUGH, ANGLE, P, RHOG, RHOL, VISG, VISL, SIGMA, GRAV=9.81
         raise ValueError("EPSMIN must be a finite number >= 0, not %r" % s.EPSMIN)
     s.ICHOKE = _calls.as_int32("ICHOKE", ICHOKE)
     s.METHOD = _calls.as_int32("METHOD", METHOD)
+    s.IHCORR = _calls.as_int32("IHCORR", IHCORR)
     threads = _calls.as_int32("threads", threads)
     try:
         shape = np.broadcast_shapes(*(a.shape for a in arrays.values()))
@@ -225,7 +228,7 @@ def compare(lib, *, D, ROUGH, ANGLE, P, RHOG, RHOL, VISG, VISL, SIGMA, GRAV=9.81
         for f in ("VFRAC", "PGF", "PGH", "ACCF", "RHOM", "GM", "TOTAL"):
             g[f] = np.nan
         rc = np.zeros(n, dtype=np.int32)
-        corr = np.array(int(e[5:]), dtype=np.int32)
+        corr = np.array(exp_names[e], dtype=np.int32)
         _run(lib, "pipecorr_point_gradient", n, threads, CORR=(corr, 0), PT=(pts, 1),
              S=(settings, 0), OUT=(g, 1), STATUS=(rc, 1))
         o = {f: np.ascontiguousarray(g[f]) for f in ("VFRAC", "PGF", "PGH", "ACCF", "RHOM",
@@ -261,7 +264,7 @@ def compare(lib, *, D, ROUGH, ANGLE, P, RHOG, RHOL, VISG, VISL, SIGMA, GRAV=9.81
                      {name: np.ascontiguousarray(derived[name]).reshape(shape)
                       for name in dnames},
                      results, {"RHOREF": s.RHOREF, "EPSMIN": s.EPSMIN, "ICHOKE": s.ICHOKE,
-                               "METHOD": s.METHOD})
+                               "METHOD": s.METHOD, "IHCORR": s.IHCORR})
     return res.to_frame() if frame else res
 
 
@@ -287,6 +290,7 @@ Settings (numbers):
             nothing else)
     ICHOKE  choke mode of pipes6, pipes8, pipes9 (default 1: choking is an error)
     METHOD  METHOD of pipes4 (default 0)
+    IHCORR  holdup correction of Beggs and Brill: 0 none (default), 1 Payne et al., 2 Palmer
     correlations  export names to evaluate (default: all of them)
     errors  'status' (default): failures are in IERR / point_status; 'raise':
             the first failure raises (PipecorrError or ValueError for a refused point)

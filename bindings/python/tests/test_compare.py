@@ -35,7 +35,7 @@ def test_default_epsmin_lets_every_correlation_run_for_a_smooth_pipe(lib):
     smooth = dict(WELL, ROUGH=0.0, ANGLE=90.0)
     del smooth["WG"], smooth["WL"]
     c = pipecorr.compare(VSG=20.0, VSL=0.05, **smooth)
-    assert len(c.correlations) == 8
+    assert len(c.correlations) >= 8 and "pipes10" in c.correlations
     assert all(int(r.IERR) == 0 and math.isfinite(r.TOTAL) for r in c.results.values())
     # Without the floor the annular model refuses the smooth pipe (-30).
     assert int(pipecorr.compare(VSG=20.0, VSL=0.05, EPSMIN=0.0, **smooth)["pipes10"].IERR) == -30

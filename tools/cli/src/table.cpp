@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -465,6 +466,18 @@ const PointColumn kPointColumns[] = {
     {"vsl", nullptr},
 };
 
+// The CORR number of a two-phase export: the code the export table gives it
+// among pipecorr_point_gradient's correlations.
+int32_t correlation_number(const PIPECORR_EXPORT& ex, const std::string& name) {
+    for (int32_t k = 0; k < ex.nargs; ++k) {
+        const PIPECORR_ARG& a = ex.args[k];
+        if (std::string_view(a.name) != "CORR") continue;
+        for (int32_t c = 0; c < a.ncodes; ++c)
+            if (name == a.codes[c].name) return a.codes[c].code;
+    }
+    throw std::logic_error(name + " is not among pipecorr_point_gradient's correlations");
+}
+
 std::string option_name(std::string s) {
     std::replace(s.begin(), s.end(), '_', '-');
     return s;
@@ -559,6 +572,7 @@ int run_compare_table(const CompareOptions& o, const TableOptions& t) {
     settings.EPSMIN = o.epsmin;
     settings.ICHOKE = o.ichoke;
     settings.METHOD = o.method;
+    settings.IHCORR = o.ihcorr;
 
     // One batch call per correlation over every point.
     const int32_t index = pipecorr_export_index("pipecorr_point_gradient");
@@ -571,7 +585,7 @@ int run_compare_table(const CompareOptions& o, const TableOptions& t) {
     {
         Progress progress(n * static_cast<int64_t>(corrs.size()), n);
         for (size_t c = 0; c < corrs.size() && n > 0; ++c) {
-            const int32_t corr = std::stoi(corrs[c].substr(5));
+            const int32_t corr = correlation_number(ex, corrs[c]);
             out[c].resize(static_cast<size_t>(n));
             const int hw = pipecorr_hardware_threads();
             const int64_t block = std::max<int64_t>(int64_t{4096} * std::max(t.threads == 0 ? hw : t.threads, 1),

@@ -1124,6 +1124,7 @@ TEST(CliVlp, OperatingPointOnBothCurves) {
             const double f = (q - c.rows[i - 1][0]) / (c.rows[i][0] - c.rows[i - 1][0]);
             EXPECT_NEAR(p, c.rows[i - 1][1] + f * (c.rows[i][1] - c.rows[i - 1][1]), 0.01);
         }
+}
 
 // ---------------------------------------------------------------- tables of points
 
@@ -1271,13 +1272,15 @@ TEST(CliTable, CompareEveryRowEqualsTheOnePointCompare) {
     const Result r = run({"compare", "--input", (dir / "pts.csv").string(), "--roughness", "0"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rows = read_table(r.out);
-    ASSERT_EQ(rows.size(), 3u * 8u);
     const std::vector<std::vector<std::string>> pts = {{"20", "0.05", "90"}, {"1", "1", "45"}, {"0.5", "2", "-10"}};
     for (size_t p = 0; p < pts.size(); ++p) {
         const json j = run_json({"compare", "--json", "--roughness", "0", "--vsg", pts[p][0], "--vsl", pts[p][1],
                                  "--angle", pts[p][2]});
-        for (size_t c = 0; c < 8; ++c) {
-            const auto& row = rows[p * 8 + c];
+        const size_t nc = j["correlations"].size();
+        ASSERT_GE(nc, 8u);
+        ASSERT_EQ(rows.size(), pts.size() * nc);
+        for (size_t c = 0; c < nc; ++c) {
+            const auto& row = rows[p * nc + c];
             const json& k = j["correlations"][c];
             EXPECT_EQ(row.at("export"), k["export"].get<std::string>());
             EXPECT_EQ(row.at("vsg"), pts[p][0]);
