@@ -6,9 +6,10 @@
  * per export: its name, the name of its batch form, and for every argument
  * the position, type, passing, role, unit and meaning, with the named fields
  * of the records and the meanings of status and pattern codes. The bindings
- * (Python, the command line, the generated Fortran batch module) are built
- * from this table; the family headers stay the human-readable reference and a
- * test holds the two together. Look an export up by name
+ * (the Python package, the generated Fortran batch module) are built from
+ * this table; the family headers stay the human-readable reference and a
+ * test holds the two together. The traverse exports (pipecorr/traverse.h)
+ * are not in the table yet. Look an export up by name
  * (pipecorr_export_index): the order of the table may grow between versions.
  * The table is constant and may be read from any thread.
  *

@@ -150,6 +150,8 @@ if(SOURCE AND CXX)
   run(${CMAKE_COMMAND} -S ${SRC}/embed -B ${WORK}/embed -DPIPECORR_SOURCE=${SOURCE}
       -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=Release)
   run(${CMAKE_COMMAND} --build ${WORK}/embed --parallel 2)
+  # Its own library, not the installed one found through LD_LIBRARY_PATH above.
+  unset(ENV{LD_LIBRARY_PATH})
   run(${WORK}/embed/embed_host)
   message(STATUS "add_subdirectory host: ${run_out}")
 endif()
