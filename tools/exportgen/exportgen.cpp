@@ -1,7 +1,8 @@
 // Writes source text from the library's export table (pipecorr_exports()):
 //   exportgen c-prototypes   the named batch prototypes of pipecorr/batch.h
 //   exportgen c-definitions  their definitions (batch/named.cpp)
-//   exportgen fortran        the Fortran module pipecorr_arrays (a build step)
+//   exportgen fortran FILE TYPE...  the Fortran module pipecorr_arrays (a build
+//                            step; TYPEs: bind(C) types module pipecorr defines)
 //   exportgen exports        the names of the batch forms (batch/exports.txt)
 // The C outputs are kept in the source tree and compared with a fresh run by
 // a test; the Fortran module is generated at build time.
@@ -177,6 +178,42 @@ void f_record(int32_t type, const PIPECORR_ARG& a) {
     std::printf("  end type %s\n", name.c_str());
 }
 
+bool uses_type(const PIPECORR_EXPORT& e, int32_t type) {
+    for (int32_t k = 0; k < e.nargs; ++k)
+        if (e.args[k].type == type) return true;
+    return false;
+}
+
+// Record types the module pipecorr already defines (its bind(C) type names,
+// given on the command line by the build): used from there, not redefined.
+std::vector<std::string> g_have = {"mapin_t", "mapdim_t"};
+
+bool have(const std::string& t) {
+    for (const auto& h : g_have)
+        if (h == t) return true;
+    return false;
+}
+
+std::string type_name(int32_t type) {
+    std::string n = f_type(type);
+    return n.substr(5, n.size() - 6);  // type(x) -> x
+}
+
+// "  use pipecorr, only: ..." for the record types taken from the module.
+std::string uses() {
+    std::string list;
+    bool seen[16] = {};
+    for (const PIPECORR_EXPORT* e : exports())
+        for (int32_t k = 0; k < e->nargs; ++k) {
+            const int32_t t = e->args[k].type;
+            if (t >= PIPECORR_TYPE_MAPIN && t < 16 && !seen[t] && have(type_name(t))) {
+                list += (list.empty() ? "" : ", ") + type_name(t);
+                seen[t] = true;
+            }
+        }
+    return list.empty() ? std::string() : "  use pipecorr, only: " + list + "\n";
+}
+
 void fortran() {
     std::printf(
         "! Fortran interfaces of the batch forms of libpipecorr (pipecorr/batch.h):\n"
@@ -187,7 +224,7 @@ void fortran() {
         "! left out (the print flag, unread arguments, fixed-size outputs, STATUS).\n"
         "module pipecorr_arrays\n"
         "  use, intrinsic :: iso_c_binding, only: c_int32_t, c_int64_t, c_double, c_ptr, c_char\n"
-        "  use pipecorr, only: mapin_t, mapdim_t\n"
+        "%s"
         "  implicit none\n"
         "  private :: c_int32_t, c_int64_t, c_double, c_ptr, c_char\n\n"
         "  ! Results of a batch call; PIPECORR_GOW_INVALID is the per-element status of\n"
@@ -199,7 +236,7 @@ void fortran() {
         "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_STRIDE = %d\n"
         "  integer(c_int32_t), parameter :: PIPECORR_BATCH_BAD_THREADS = %d\n"
         "  integer(c_int32_t), parameter :: PIPECORR_GOW_INVALID = %d\n",
-        PIPECORR_BATCH_OK, PIPECORR_BATCH_BAD_EXPORT, PIPECORR_BATCH_BAD_COUNT,
+        uses().c_str(), PIPECORR_BATCH_OK, PIPECORR_BATCH_BAD_EXPORT, PIPECORR_BATCH_BAD_COUNT,
         PIPECORR_BATCH_NULL_ARRAY, PIPECORR_BATCH_BAD_STRIDE, PIPECORR_BATCH_BAD_THREADS,
         PIPECORR_GOW_INVALID);
     // The struct records of the operating point, from their fields.
@@ -207,7 +244,8 @@ void fortran() {
     for (const PIPECORR_EXPORT* e : exports())
         for (int32_t k = 0; k < e->nargs; ++k) {
             const PIPECORR_ARG& a = e->args[k];
-            if (a.type >= PIPECORR_TYPE_POINT && a.type < 16 && !done[a.type] && a.nfields) {
+            if (a.type >= PIPECORR_TYPE_POINT && a.type < 16 && !done[a.type] && a.nfields &&
+                !have(type_name(a.type))) {
                 f_record(a.type, a);
                 done[a.type] = true;
             }
@@ -249,7 +287,9 @@ void fortran() {
         std::printf("\n    ! %s over arrays: %s\n", e->name, e->summary);
         f_wrapped("    function " + std::string(e->batch_name) + "(", dummies, ") result(rc) &");
         std::printf("        bind(C, name=\"%s\")\n", e->batch_name);
-        std::printf("      import :: c_int32_t, c_int64_t, c_double, mapin_t, mapdim_t");
+        std::printf("      import :: c_int32_t, c_int64_t, c_double");
+        if (uses_type(*e, PIPECORR_TYPE_MAPIN)) std::printf(", mapin_t");
+        if (uses_type(*e, PIPECORR_TYPE_MAPDIM)) std::printf(", mapdim_t");
         bool extra[16] = {};
         for (int32_t k = 0; k < e->nargs; ++k) {
             const int32_t t = e->args[k].type;
@@ -294,8 +334,10 @@ int main(int argc, char** argv) {
         c_prototypes();
     else if (std::strcmp(mode, "c-definitions") == 0)
         c_definitions();
-    else if (std::strcmp(mode, "fortran") == 0)
+    else if (std::strcmp(mode, "fortran") == 0) {
+        for (int k = 3; k < argc; ++k) g_have.push_back(argv[k]);
         fortran();
+    }
     else if (std::strcmp(mode, "exports") == 0) {
         for (const PIPECORR_EXPORT* e : exports()) std::printf("%s\n", e->batch_name);
     } else {

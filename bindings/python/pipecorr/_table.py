@@ -10,7 +10,7 @@ import ctypes
 
 # Item types, passing and roles (include/pipecorr/batch.h).
 (T_VOID, T_INT32, T_DOUBLE, T_MAPIN, T_MAPDIM, T_POINT, T_DERIVED, T_SETTINGS,
- T_GRADIENT) = range(9)
+ T_GRADIENT, T_FLUID, T_BLACKOIL) = range(11)
 BY_VALUE, BY_REFERENCE = 0, 1
 IN, OUT, INOUT, FLAG, STATUS, UNUSED, SIZE = range(1, 8)
 STATUS_IERR, STATUS_RESULT, STATUS_GOW, STATUS_HTSTA = range(1, 5)

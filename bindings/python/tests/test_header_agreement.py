@@ -75,7 +75,8 @@ IFACES = fortran_interfaces()
 
 _C_TYPE = {T.T_INT32: "int32_t", T.T_DOUBLE: "double", T.T_MAPIN: "MAPIN",
            T.T_MAPDIM: "MAPDIM", T.T_POINT: "PIPECORR_POINT", T.T_DERIVED: "PIPECORR_DERIVED",
-           T.T_SETTINGS: "PIPECORR_SETTINGS", T.T_GRADIENT: "PIPECORR_GRADIENT"}
+           T.T_SETTINGS: "PIPECORR_SETTINGS", T.T_GRADIENT: "PIPECORR_GRADIENT",
+           T.T_FLUID: "PIPECORR_FLUID", T.T_BLACKOIL: "PIPECORR_BLACKOIL_PROPS"}
 
 
 def _landed(export):
@@ -102,7 +103,9 @@ def test_table_matches_the_c_prototypes(lib):
 
 
 _F_TYPE = {"int32_t": "integer(c_int32_t)", "double": "real(c_double)",
-           "MAPIN": "type(mapin_t)", "MAPDIM": "type(mapdim_t)"}
+           "MAPIN": "type(mapin_t)", "MAPDIM": "type(mapdim_t)",
+           "PIPECORR_FLUID": "type(pipecorr_fluid_t)",
+           "PIPECORR_BLACKOIL_PROPS": "type(pipecorr_blackoil_props_t)"}
 
 
 def _fortran_exports(lib):
