@@ -341,6 +341,17 @@ TEST(TraverseFailures, ReportedWithDepthAndCode) {
     EXPECT_LT(r.res.MD_FAIL, s.survey.md.back());
     ASSERT_GT(r.res.NPOINTS, 0);
     EXPECT_GT(r.rows[0].MD, r.res.MD_FAIL);
+
+    // The rows of a failed bottom-up march are in MD order too, and end at the
+    // known bottom-hole pressure (400 psia: the march fails part-way up).
+    o.PKNOWN = 400 * kPsi;
+    r = run(s, o);
+    EXPECT_EQ(r.status, PIPECORR_TRAV_PRESSURE);
+    ASSERT_GT(r.rows.size(), 2u);
+    for (size_t i = 1; i < r.rows.size(); ++i) EXPECT_GT(r.rows[i].MD, r.rows[i - 1].MD) << i;
+    EXPECT_EQ(r.rows.back().MD, s.survey.md.back());
+    EXPECT_EQ(r.rows.back().P, 400 * kPsi);
+    EXPECT_GT(r.rows.front().MD, r.res.MD_FAIL);
 }
 
 TEST(TraverseFailures, InvalidInputsAreNamed) {

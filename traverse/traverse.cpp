@@ -624,10 +624,12 @@ int32_t run(const PIPECORR_WELL& w, const PIPECORR_FLUID& fluid, const PIPECORR_
                          0);
     }
     res.NPOINTS = m.rows;
+    // A bottom-up march writes its rows upward: put them in MD order on every
+    // exit, a failure's rows included.
+    if (out && !top_down) std::reverse(out, out + std::min(m.rows, cap));
     if (!ok) return res.STATUS;
     res.P_END = m.p;
     res.T_END = m.b.t;
-    if (out && !top_down) std::reverse(out, out + std::min(m.rows, cap));
     res.STATUS = m.rows > cap && out ? PIPECORR_TRAV_CAPACITY : PIPECORR_TRAV_OK;
     return res.STATUS;
 }
