@@ -354,6 +354,51 @@ TEST(TraverseFailures, ReportedWithDepthAndCode) {
     EXPECT_GT(r.rows.front().MD, r.res.MD_FAIL);
 }
 
+TEST(TraverseFailures, ChokedWellheadIsAPressureFailure) {
+    // 0.5 in tubing, 3000 STB/d oil at 20000 scf/STB, wellhead 30 psia, 100 F:
+    // 60 MMscf/d is 19.66 sm3/s; B_g = 0.0283 Z T/p = 0.0283 * 0.996 * 559.67/30
+    // = 0.526 ft3/scf gives v_sg = 19.66 * 0.526/1.2668e-4 m2 = 81600 m/s; the mass
+    // flux rho_ns v_m = (4.69 kg/s oil + 15.64 kg/s gas)/1.2668e-4 = 160500 kg/(m2 s),
+    // so Ek = rho_ns v_m v_sg/p = 160500 * 81600/206843 = 63000, far above 1:
+    // the well cannot carry this rate. Every correlation says so at the wellhead:
+    // pipes6 and Beggs and Brill by their own choke codes, the others by the
+    // pressure status (a trial pressure of the first interval's iteration used to
+    // leave the property range and report a non-physical property at MD 13.9 m).
+    std::vector<double> md{0.0, 1000 * kFt, 2000 * kFt, 3000 * kFt}, inc(4, 0.0);
+    PIPECORR_WELL w{};
+    w.N = 4;
+    w.MD = md.data();
+    w.INC = inc.data();
+    w.ID0 = 0.5 * kIn;
+    w.ROUGH0 = 0.0006 * kIn;
+    w.TKIND = PIPECORR_TEMP_LINEAR_TVD;
+    w.TTOP = kelvin(100.0);
+    w.TBOTTOM = kelvin(150.0);
+    w.TSURF = w.GEOGRAD = w.RELAX = NAN;
+    const PIPECORR_FLUID f{35.0, 0.65, 1.07, 0.0, 0.0, NAN, NAN, PIPECORR_Z_KAREEM, 0};
+    const PIPECORR_RATES r{3000 * kStbPerDay, 0.0, 20000 * kScfPerStb, PIPECORR_GAS_GLR, 0};
+    struct Case {
+        int32_t corr, status, code;
+    };
+    const Case cases[] = {{PIPECORR_CORR_PIPES1, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES2, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES4, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES7, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES10, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_GOW, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES6, PIPECORR_TRAV_CORRELATION, -3},
+                          {PIPECORR_CORR_BEGGS_BRILL, PIPECORR_TRAV_CORRELATION, -34}};
+    for (const Case& c : cases) {
+        PIPECORR_TRAVERSE_OPTIONS o = options(30 * kPsi, c.corr);
+        std::vector<PIPECORR_TRAVERSE_POINT> rows(4);
+        PIPECORR_TRAVERSE_RESULT res;
+        EXPECT_EQ(pipecorr_traverse(&w, &f, &r, &o, rows.data(), 4, &res), c.status) << c.corr;
+        EXPECT_EQ(res.CODE, c.code) << c.corr;
+        EXPECT_EQ(res.MD_FAIL, 0.0) << c.corr;
+        EXPECT_EQ(res.NPOINTS, 0) << c.corr;
+    }
+}
+
 TEST(TraverseFailures, InvalidInputsAreNamed) {
     Line l(1000.0, 0.0, 3);
     const PIPECORR_FLUID f = water_fluid();

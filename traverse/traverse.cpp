@@ -80,7 +80,7 @@ void griffith_gradient(const Case& c, double d, double rough, double sint, Eval&
 
 // The gradient along the flow at pressure p (Pa), temperature t (K), flow
 // inclination angle (degrees above horizontal), diameter d and roughness (m).
-Eval evaluate(const Case& c, double p, double t, double angle, double d, double rough) noexcept {
+Eval gradient_at(const Case& c, double p, double t, double angle, double d, double rough) noexcept {
     Eval e;
     if (!finite_pos(p)) {
         e.status = PIPECORR_TRAV_PRESSURE;
@@ -190,6 +190,29 @@ Eval evaluate(const Case& c, double p, double t, double angle, double d, double 
     e.vfrac = g.VFRAC;
     e.holdup = 1.0 - g.VFRAC;
     e.reg = g.HASREG ? g.REG : 0;
+    return e;
+}
+
+// Correlations that test choking themselves (pipes6, pipes8, pipes9 in mist
+// flow under SETTINGS.ICHOKE; Beggs and Brill always).
+bool tests_choking(int32_t corr) noexcept {
+    return corr == PIPECORR_CORR_PIPES6 || corr == PIPECORR_CORR_PIPES8 || corr == PIPECORR_CORR_PIPES9 ||
+           corr == PIPECORR_CORR_BEGGS_BRILL;
+}
+
+// The gradient, with choking tested for the correlations that do not: the
+// kinetic-energy term of the expanding gas Ek = rho_ns v_m v_sg / p (no-slip
+// density) reaches 1 where the mixture moves at its critical velocity; beyond
+// it no gradient of any correlation describes the flow: PIPECORR_TRAV_PRESSURE.
+Eval evaluate(const Case& c, double p, double t, double angle, double d, double rough) noexcept {
+    Eval e = gradient_at(c, p, t, angle, d, rough);
+    if (e.status != PIPECORR_TRAV_OK || tests_choking(c.opt->CORRELATION) || !(e.vsg > 0.0)) return e;
+    const double mass_flux = e.vso * e.rhoo + e.vsw * e.rhow + e.vsg * e.rhog;  // rho_ns v_m, kg/(m2 s)
+    if (mass_flux * e.vsg / p >= 1.0) {
+        Eval choked;
+        choked.status = PIPECORR_TRAV_PRESSURE;
+        return choked;
+    }
     return e;
 }
 
@@ -434,17 +457,25 @@ struct March {
         double dp = c.flow_sign * e.dpds * dmd;
         bool converged = false;
         double lo = kNaN, hi = kNaN;  // iterates with residual <= 0 and > 0
+        const bool can_split = depth < o.MAXDEPTH;
+        // An iterate is a trial, not a state of the well: where its mean pressure
+        // leaves the physical range (p <= 0, properties or correlation failing
+        // there) the piece is too long for the gradient and is halved; only the
+        // finest piece reports the failure.
+        bool trial_failed = false;
         const auto residual_of = [&](double x, double& r) {
             const double pm = p + 0.5 * x;
-            if (!(pm > 0.0)) return fail(PIPECORR_TRAV_PRESSURE, 0, 0.5 * (n0.md + n1.md));
-            const Eval em = eval(pm, tm, incm);
-            if (em.status != PIPECORR_TRAV_OK) return fail(em.status, em.code, 0.5 * (n0.md + n1.md));
+            const Eval em = pm > 0.0 ? eval(pm, tm, incm) : Eval{PIPECORR_TRAV_PRESSURE};
+            if (em.status != PIPECORR_TRAV_OK) {
+                trial_failed = can_split;
+                return can_split ? false : fail(em.status, em.code, 0.5 * (n0.md + n1.md));
+            }
             r = x - c.flow_sign * em.dpds * dmd;
             return true;
         };
         for (int32_t it = 0; it < o.MAXITER; ++it) {
             double r;
-            if (!residual_of(dp, r)) return false;
+            if (!residual_of(dp, r)) return trial_failed && halve(f0, f1, depth);
             (r > 0.0 ? hi : lo) = dp;
             const double dpn = dp - r;
             const bool done = std::fabs(r) <= o.TOL;
@@ -454,7 +485,6 @@ struct March {
                 break;
             }
         }
-        const bool can_split = depth < o.MAXDEPTH;
         if (!converged && can_split) return halve(f0, f1, depth);
         if (!converged && !std::isnan(lo) && !std::isnan(hi)) {
             // The gradient jumps (a regime boundary) inside the finest piece and the

@@ -58,7 +58,13 @@
  *                                      converge at the finest sub-division
  *    10 PIPECORR_TRAV_PRESSURE         the pressure fell to or below zero (the
  *                                      well cannot lift the flow to the known
- *                                      pressure, or the rate is choked)
+ *                                      pressure), or the flow is choked at a
+ *                                      point: Ek = rho_ns v_m v_sg / p >= 1
+ *                                      (no-slip density, the criterion pipes6,
+ *                                      pipes8, pipes9 and Beggs and Brill apply
+ *                                      themselves and report as status 8 with
+ *                                      their own code); the well cannot carry
+ *                                      the rate at that pressure
  *    11 PIPECORR_TRAV_PROPERTY         a fluid property is not physical at a
  *                                      point (e.g. Z <= 0)
  * Rows already written before a failure stay valid; the failing point and
@@ -395,7 +401,10 @@ PIPECORR_API int32_t pipecorr_traverse_capacity(const PIPECORR_WELL *WELL,
  * fixed-point iteration to TOL; the inclination is the mean of the
  * inclinations at its ends. An interval is halved while the gradients at its
  * ends differ by more than SPLIT_REL of the larger, or while its iteration does
- * not converge, MAXDEPTH times at most. Black-oil properties as in
+ * not converge, MAXDEPTH times at most, or while an iterate's mean pressure
+ * leaves the physical range (p <= 0, a property or the correlation failing
+ * there: the failure is reported only where the finest piece still meets it).
+ * Black-oil properties as in
  * pipecorr_blackoil; the liquid the two-phase correlations see is the oil and
  * water averaged with the stock-tank rates as weights; the three-phase model
  * gets oil and water apart. Where no free gas is present, a two-phase

@@ -84,7 +84,7 @@ std::string status_meaning(int32_t s) {
     case PIPECORR_TRAV_CAPACITY: return "output too short";
     case PIPECORR_TRAV_CORRELATION: return "the correlation failed";
     case PIPECORR_TRAV_NO_CONVERGENCE: return "an interval's pressure change did not converge";
-    case PIPECORR_TRAV_PRESSURE: return "the pressure fell to zero";
+    case PIPECORR_TRAV_PRESSURE: return "the pressure fell to zero or the flow is choked (Ek >= 1)";
     case PIPECORR_TRAV_PROPERTY: return "a fluid property is not physical";
     default: return "status " + std::to_string(s);
     }
