@@ -225,7 +225,10 @@ typedef struct PIPECORR_TRAVERSE_OPTIONS {
                             ends differ by more than SPLIT_REL times the larger (default 0.2) */
     double MAXLEN;       /* m, > 0: a survey interval longer than this is first cut into
                             equal pieces no longer than MAXLEN, at most 1024 (default 30 m) */
-    double GRAV;         /* m/s2, > 0 (default 9.80665) */
+    double GRAV;         /* m/s2, > 0 (default 9.80665): gravity of the two-phase
+                            correlations and the single-phase liquid gradient; the
+                            three-phase model (PIPECORR_CORR_GOW) uses its own fixed
+                            g = 9.81 whatever GRAV says */
     int32_t MAXDEPTH;    /* 0..12: halvings of one piece at most (default 6) */
     int32_t SUBPOINTS;   /* 1: write the sub-division points too; 0: survey points only (default) */
     int32_t GRIFFITH_WALLIS; /* 1: pipes7 takes the Griffith-Wallis bubble flow where the
