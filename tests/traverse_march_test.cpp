@@ -257,12 +257,13 @@ TEST(TraverseTemperature, ProfilesAtTheSurveyPoints) {
 }
 
 TEST(TraverseTemperature, ShiuBeggsRelaxationDistance) {
-    // A = 0.0063 w^0.4882 rho_L^2.915 d^-0.3476 p_wh^0.2519 g_o^4.724 g_g^0.525 ft with
-    // w = 5 lbm/s, rho_L = 60 lbm/ft3, d = 2.441 in, p_wh = 200 psig, g_o = 0.85, g_g = 0.65:
-    // 0.0063 * 2.19400 * 152514.4 * 0.73330 * 3.79865 * 0.46406 * 0.79759 = 2173.47 ft.
+    // A = 0.0063 w^0.4882 rho_L^2.9150 d^-0.3476 p_wh^0.2219 API^0.2519 g_g^4.7240 ft
+    // with w = 5 lbm/s, rho_L = 60 lbm/ft3, d = 2.441 in, p_wh = 200 psig, 35 API,
+    // g_g = 0.65: 0.0063 * 2.19400 * 152514.4 * 0.733300 * 3.24040 * 2.44879 * 0.130678
+    // = 1602.96 ft.
     const double a = pipecorr::traverse::shiu_beggs_relaxation(5 * 0.45359237, 60 * 16.01846337396014,
-                                                               2.441 * 0.0254, 200 * kPsi, 0.85, 0.65);
-    EXPECT_NEAR(a / kFt, 2173.47, 0.01);
+                                                               2.441 * 0.0254, 200 * kPsi, 35.0, 0.65);
+    EXPECT_NEAR(a / kFt, 1602.96, 0.01);
 }
 
 TEST(TraverseResults, RowsHoldTheirParts) {

@@ -266,17 +266,17 @@ double tvd_step(const PIPECORR_WELL& w, int32_t i) noexcept {
     }
 }
 
-double shiu_beggs_relaxation(double mass_flow, double rho_liquid, double d, double pwh_gauge, double oil_sgv,
+double shiu_beggs_relaxation(double mass_flow, double rho_liquid, double d, double pwh_gauge, double api,
                              double gas_sg) noexcept {
-    // Shiu and Beggs (1980), wellhead pressure known: A = 0.0063 w^0.4882
-    // rho_L^2.915 d^-0.3476 p_wh^0.2519 g_o^4.724 g_g^0.525 (ft; lbm/s, lbm/ft3,
-    // in, psig, oil specific gravity, gas gravity); fitted on 270 flowing oil wells.
+    // Shiu and Beggs (1980), wellhead pressure known: A = C0 w^C1 rho_L^C2 d^C3
+    // p_wh^C4 API^C5 g_g^C6 ft, C = 0.0063, 0.4882, 2.9150, -0.3476, 0.2219,
+    // 0.2519, 4.7240 (w lbm/s, rho_L lbm/ft3, d in, p_wh psig, degAPI, air = 1).
     const double w = mass_flow / 0.45359237;
     const double rho = rho_liquid / u::kKgM3PerLbFt3;
     const double din = d / 0.0254;
     const double pwh = pwh_gauge / u::kPaPerPsi;
     const double a = 0.0063 * std::pow(w, 0.4882) * std::pow(rho, 2.915) * std::pow(din, -0.3476) *
-                     std::pow(pwh, 0.2519) * std::pow(oil_sgv, 4.724) * std::pow(gas_sg, 0.525);
+                     std::pow(pwh, 0.2219) * std::pow(api, 0.2519) * std::pow(gas_sg, 4.724);
     return a * u::kMPerFt;
 }
 
@@ -594,7 +594,7 @@ int32_t run(const PIPECORR_WELL& w, const PIPECORR_FLUID& fluid, const PIPECORR_
             const double rho_air_st = 0.0764 * u::kKgM3PerLbFt3;
             const double mass = c.qo * osg * rho_w_st + c.qw * fluid.WATER_SG * rho_w_st + c.qg * gsg * rho_air_st;
             th.relax = shiu_beggs_relaxation(mass, rho_l, interval_d(w, 0),
-                                             opt.PKNOWN - kStdPressurePsia * u::kPaPerPsi, osg, gsg);
+                                             opt.PKNOWN - kStdPressurePsia * u::kPaPerPsi, fluid.API, gsg);
             if (!finite_pos(th.relax)) return res.STATUS = PIPECORR_TRAV_BAD_TEMPERATURE;
         }
         if (c.up_well) {

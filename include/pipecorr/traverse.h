@@ -209,7 +209,10 @@ typedef struct PIPECORR_WELL {
                           RAMEY: flowing temperature at MD[N-1] (the sand face) */
     double TSURF;      /* K, RAMEY: undisturbed earth temperature at TVD 0 */
     double GEOGRAD;    /* K/m, RAMEY: geothermal gradient (> 0, increasing with TVD) */
-    double RELAX;      /* m, RAMEY: relaxation distance; NaN: Shiu-Beggs from the flow */
+    double RELAX;      /* m, RAMEY: relaxation distance; NaN: Shiu and Beggs (1980) from
+                          the total stock-tank mass flow, the stock-tank liquid density,
+                          the first interval's diameter, the wellhead gauge pressure
+                          (top-down only), the oil API gravity and the gas gravity */
 } PIPECORR_WELL;
 
 /* Options of a traverse. 112 bytes. */
