@@ -505,7 +505,11 @@ struct March {
             return fail(PIPECORR_TRAV_PRESSURE, 0, n1.md);
         }
         const Eval e1 = eval(p1, n1.t, n1.inc);
-        if (e1.status != PIPECORR_TRAV_OK) return fail(e1.status, e1.code, n1.md);
+        if (e1.status != PIPECORR_TRAV_OK) {
+            // Found at the end of a piece that can still be halved: find the failure's depth there.
+            if (can_split) return halve(f0, f1, depth);
+            return fail(e1.status, e1.code, n1.md);
+        }
         const double big = std::max(std::fabs(e.dpds), std::fabs(e1.dpds));
         if (can_split && std::fabs(e1.dpds - e.dpds) > o.SPLIT_REL * big) return halve(f0, f1, depth);
         p = p1;

@@ -398,8 +398,9 @@ PIPECORR_API int32_t pipecorr_traverse_capacity(const PIPECORR_WELL *WELL,
  *  6 CAPACITY int32                             value rows OUT can hold
  *  7 RES      PIPECORR_TRAVERSE_RESULT*         ref  out: always written
  * Returns RES->STATUS. With too small a CAPACITY the traverse still runs to
- * the end: the first CAPACITY rows are written (in march order), P_END is
- * valid, NPOINTS holds the rows needed and the status is CAPACITY.
+ * the end: the first CAPACITY rows of the march are written (from the known
+ * end; in MD order), P_END is valid, NPOINTS holds the rows needed and the
+ * status is CAPACITY.
  *
  * Method: the survey is marched interval by interval from the known end. On
  * each interval (or sub-interval) the pressure change is the gradient at the
