@@ -2,7 +2,10 @@
 // methods, the boiling-range correction, the boundary-condition loop and the
 // near-dry case. Expected values are worked by hand from the correlations
 // (arithmetic in the comments).
+#include <fenv.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -535,4 +538,19 @@ TEST(Hbtube, ResultThatIsNotFiniteIsNotSettled) {
     r.run_hb();
     EXPECT_FALSE(std::isfinite(r.res[HTRES_HNUC]));
     EXPECT_EQ(r.sta[HTSTA_INCONV], PIPECORR_HT_NOT_FINITE);
+    // A host that traps only invalid operations (-ffpe-trap=invalid) lets the
+    // overflow pass and must get the same status: telling an infinity apart
+    // is no invalid operation. In a child, so that a trap fails the test.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        feenableexcept(FE_INVALID);
+        HtRecords c = boiling(p, 1);
+        c.run_hb();
+        _exit(c.sta[HTSTA_INCONV]);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), PIPECORR_HT_NOT_FINITE);
 }

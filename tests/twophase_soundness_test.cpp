@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstddef>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -25,17 +26,21 @@ constexpr double kFill = -777.25;
 
 TEST(TwoPhaseSoundness, OverflowingResultIsNotSuccess) {
     // VSG = 1e300 with its mass flux 40e300 still finite: the gas-alone friction
-    // gradient 2 f GG VSG / D overflows to -inf, and so does PGF. It stays
-    // stored, named by the status line; IERR is -41, no longer 0.
+    // gradient 2 f GG VSG / D overflows to -inf, and so does PGF (pipes10:
+    // annular, the core friction 2 f rhoC VM^2 / D). It stays stored, named by
+    // the error line (pipes10 closes with its status line); IERR is -41, no
+    // longer 0.
     TwoPhasePoint p;
     p.VSG = 1e300;
     struct Case {
         const char* name;
-        const char* line;
+        Lines tail;  // the last diagnostic lines
     } const cases[] = {
-        {"pipes1", "***PIPES1 ERROR: RESULT NOT FINITE, ARGUMENT 22 PGF"},
-        {"pipes2", "***PIPES2 ERROR: RESULT NOT FINITE, ARGUMENT 22 PGF"},
-        {"pipes4", "***PIPES4 ERROR: RESULT NOT FINITE, ARGUMENT 19 PGF"},
+        {"pipes1", {"***PIPES1 ERROR: RESULT NOT FINITE, ARGUMENT 22 PGF"}},
+        {"pipes2", {"***PIPES2 ERROR: RESULT NOT FINITE, ARGUMENT 22 PGF"}},
+        {"pipes4", {"***PIPES4 ERROR: RESULT NOT FINITE, ARGUMENT 19 PGF"}},
+        {"pipes10",
+         {"***PIPES10 ERROR: RESULT NOT FINITE, ARGUMENT 19 PGF", "PIPES10: IERR = -41"}},
     };
     CaptureSink sink;
     for (const auto& c : cases) {
@@ -43,13 +48,27 @@ TEST(TwoPhaseSoundness, OverflowingResultIsNotSuccess) {
         const auto r = call_twophase(c.name, p, 1, 0, 1, kFill);
         EXPECT_EQ(r.IERR, -41) << c.name;
         EXPECT_EQ(r.PGF, -std::numeric_limits<double>::infinity()) << c.name;
-        ASSERT_FALSE(sink.lines().empty()) << c.name;
-        EXPECT_EQ(sink.lines().back(), c.line);
-        // Silent without printing; an earlier error is kept.
+        const Lines& got = sink.lines();
+        ASSERT_GE(got.size(), c.tail.size()) << c.name;
+        EXPECT_EQ(Lines(got.end() - static_cast<std::ptrdiff_t>(c.tail.size()), got.end()), c.tail)
+            << c.name;
+        // Silent without printing.
         sink.clear();
         EXPECT_EQ(call_twophase(c.name, p, 0, 0, 1, kFill).IERR, -41) << c.name;
         EXPECT_TRUE(sink.lines().empty()) << c.name;
     }
+    // First error wins: with an earlier status the overflow is stored as
+    // computed, IERR keeps that status and no error line is added.
+    int32_t ierr = -7, reg = -99;
+    double vfrac = kFill, pgf = kFill, pgh = kFill;
+    sink.clear();
+    ::pipes2(1, &ierr, p.D, p.GM(), p.XG(), p.XL(), p.GL(), p.GG(), p.RHOG, p.RHOL, p.RHOREF,
+             p.VISL, p.VISG, p.EPS, p.EPSMIN, p.VSL, p.VSG, p.SINT, p.GRAV, &reg, &vfrac, &pgf,
+             &pgh);
+    EXPECT_EQ(ierr, -7);
+    EXPECT_EQ(pgf, -std::numeric_limits<double>::infinity());
+    for (const std::string& line : sink.lines())
+        EXPECT_EQ(line.find("NOT FINITE"), std::string::npos) << line;
 }
 
 TEST(TwoPhaseSoundness, InconsistentFiniteInputGivingNaNIsNotSuccess) {

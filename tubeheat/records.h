@@ -3,6 +3,7 @@
 // the three coefficients.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "pipecorr/tubeheat.h"
@@ -37,11 +38,13 @@ inline bool within(double a, double b, double tol) noexcept {
 // A result that is not finite is never reported as settled: the first nres
 // positions of HTRES and the first ntmp of HTTMP are checked, and any
 // infinity or NaN among them sets HTSTA[HTSTA_INCONV] = PIPECORR_HT_NOT_FINITE.
+// A classification, not arithmetic: an infinity raises no invalid-operation
+// flag here (inf - inf would).
 inline void flag_not_finite(const double* HTRES, int nres, const double* HTTMP, int ntmp,
                             int32_t* HTSTA) noexcept {
     bool ok = true;
-    for (int i = 0; i < nres; ++i) ok = ok && HTRES[i] - HTRES[i] == 0.0;
-    for (int i = 0; i < ntmp; ++i) ok = ok && HTTMP[i] - HTTMP[i] == 0.0;
+    for (int i = 0; i < nres; ++i) ok = ok && std::isfinite(HTRES[i]);
+    for (int i = 0; i < ntmp; ++i) ok = ok && std::isfinite(HTTMP[i]);
     if (!ok) HTSTA[HTSTA_INCONV] = PIPECORR_HT_NOT_FINITE;
 }
 

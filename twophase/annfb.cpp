@@ -47,7 +47,7 @@ bool bracketed_film_root(double R3, double FE, double XM, double YM, double& H,
     constexpr double kThin = 1e-6;
     double lo = 0.0, hi = 0.0;
     for (int j = 0;; ++j) {
-        if (j > 112) return false;  // no sign change up to 1 - 2.5e-9
+        if (j > 112) return false;  // no sign change up to 1 - 1.9e-9
         const double h = j <= 47 ? kThin * std::pow(10.0, j / 8.0)
                                  : 1.0 - 0.25 * std::pow(10.0, -(j - 47) / 8.0);
         const double F = film_residual(R3, FE, XM, YM, h, za);

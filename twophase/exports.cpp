@@ -3,7 +3,6 @@
 // to the internal routine of the same name, and stores the slots the routine
 // wrote, checking that none is non-finite (-41).
 #include "frame/finite.h"
-#include "frame/frame.h"
 #include "pipecorr.h"
 #include "twophase/beggs_brill.h"
 #include "twophase/pipes1.h"
@@ -173,12 +172,9 @@ extern "C" PIPECORR_API void pipes10(int32_t IPRINT, int32_t* IERR, double D, do
     (void)GM;  // mass-flux position of the sibling exports; not read here
     // Every call that ends with IERR negative closes its diagnostics with the
     // status line, these two guards included.
-    auto status_line = [&] {
-        if (pipecorr::printing(IPRINT)) pipecorr::Line{}.text("PIPES10: IERR = ").i3(*IERR).emit();
-    };
     if (!inputs_finite(IPRINT, *IERR, "PIPES10", kPipes10In, D, RHOG, RHOL, VISG, VISL, VM, VSG,
                        VSL, SINT, GRAV, SIGMA, EPS, EPSMIN)) {
-        status_line();
+        pipecorr::pipes10_status_line(IPRINT, *IERR);
         return;
     }
     StoredOutputs out(IPRINT, *IERR, "PIPES10", kPipes10Out, VFRAC, PGF, PGH);
@@ -187,7 +183,7 @@ extern "C" PIPECORR_API void pipes10(int32_t IPRINT, int32_t* IERR, double D, do
     // The routine has written its status line if it failed; a -41 needs one.
     const bool routine_failed = *IERR < 0;
     out.commit();
-    if (!routine_failed && *IERR < 0) status_line();
+    if (!routine_failed && *IERR < 0) pipecorr::pipes10_status_line(IPRINT, *IERR);
 }
 
 extern "C" PIPECORR_API void pipecorr_beggs_brill(int32_t IPRINT, int32_t* IERR, int32_t IHCORR,

@@ -149,7 +149,11 @@ void pipes10(int32_t IPRINT, int32_t& IERR, double D, double RHOG, double RHOL, 
              double& PGH) noexcept {
     const Flow f{D, RHOG, RHOL, VISG, VISL, VM, VSG, VSL, SINT, GRAV, SIGMA, EPS, EPSMIN};
     predict_and_solve(IPRINT, IERR, f, REG, VFRAC, PGF, PGH);
-    if (IERR < 0 && printing(IPRINT)) Line{}.text("PIPES10: IERR = ").i3(IERR).emit();
+    if (IERR < 0) pipes10_status_line(IPRINT, IERR);
+}
+
+void pipes10_status_line(int32_t IPRINT, int32_t IERR) noexcept {
+    if (printing(IPRINT)) Line{}.text("PIPES10: IERR = ").i3(IERR).emit();
 }
 
 }  // namespace pipecorr

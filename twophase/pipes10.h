@@ -11,4 +11,8 @@ void pipes10(int32_t IPRINT, int32_t& IERR, double D, double RHOG, double RHOL, 
              double SIGMA, double EPS, double EPSMIN, int32_t& REG, double& VFRAC, double& PGF,
              double& PGH) noexcept;
 
+// The status line "PIPES10: IERR = <code>" that closes every failing call's
+// diagnostics (with printing on).
+void pipes10_status_line(int32_t IPRINT, int32_t IERR) noexcept;
+
 }  // namespace pipecorr

@@ -36,7 +36,7 @@ module pipecorr
   integer(c_int32_t), parameter :: IERR_PIPES10_NO_REGIME = -28   ! no flow regime found
   integer(c_int32_t), parameter :: IERR_TRANB_CONVERGENCE = -29   ! iteration did not converge
   integer(c_int32_t), parameter :: IERR_ANNFB_INPUT = -30         ! input data unacceptable
-  integer(c_int32_t), parameter :: IERR_FILMTH_LIMIT = -31        ! iteration limit exceeded
+  integer(c_int32_t), parameter :: IERR_FILMTH_LIMIT = -31        ! iteration limit exceeded (the film equation has no root)
   integer(c_int32_t), parameter :: IERR_BEGGS_BRILL_INPUT = -32   ! input data unacceptable
   integer(c_int32_t), parameter :: IERR_BEGGS_BRILL_IHCORR = -33  ! holdup correction not 0..2
   integer(c_int32_t), parameter :: IERR_BEGGS_BRILL_CHOKED = -34  ! flow choked, Ek >= 1

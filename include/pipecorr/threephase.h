@@ -118,7 +118,8 @@
  *    in DPF; later stops are unchanged.
  *  - Three-phase slug flow: a slug model that ends with a negative film length
  *    (its films would carry more liquid forward than the pipe delivers, and
- *    LU, RLS and FSLUG would follow with wrong signs) describes no slug unit.
+ *    LU, RLS and FSLUG would follow with wrong signs), or with a slug unit
+ *    that is not positive or a length that is NaN, describes no slug unit.
  *    Its result is discarded and the gas-liquid slug result of the oil-water
  *    mixture, computed before it, is returned, as when a separation test keeps
  *    the mixture (IPATOW then stays the dispersion type). A slug model that

@@ -61,7 +61,9 @@
  *    in argument order (pipes10 then writes its status line). The non-finite
  *    value is left stored, beside the finite ones of the same call, so the
  *    host sees which output failed; with -41 none of them is a result. So no
- *    output is ever NaN or infinite with IERR >= 0 after a call. A call that
+ *    stored output is ever NaN or infinite with IERR >= 0 after a call (an
+ *    output the call does not store keeps the caller's value, whatever it
+ *    is, and is not tested). A call that
  *    ends with an error of its own is not tested further: it keeps that code
  *    and its outputs are partly set as each export says.
  *  - Floating-point exceptions: over physical input (the domains of the
@@ -572,7 +574,7 @@ PIPECORR_API void pipes9(int32_t IPRINT, int32_t *IERR, double D, double *GM, do
  *  - Dry gas in the annular range (VSL = 0) takes the film parameter XM = 0,
  *    the limit as VSL -> 0: the film vanishes and PGF is the core friction.
  *  - The film holdup: Newton (turning to bisection once it has bracketed the
- *    root) as designed; when its 100 passes end without convergence - in
+ *    root) first; when its 100 passes end without convergence - in
  *    upflow at low liquid rates it can circle a shallow positive minimum of
  *    the film equation short of the root - the same equation
  *    YM H^3 + XM^2 - ZA H^2/(1-H)^2.5 is solved by bisection between its

@@ -252,7 +252,7 @@ IERR_MEANINGS = {
     -28: ("pipes10", "no flow regime found"),
     -29: ("TRANB", "iteration did not converge"),
     -30: ("ANNFB", "input data unacceptable"),
-    -31: ("FILMTH", "iteration limit exceeded"),
+    -31: ("FILMTH", "iteration limit exceeded (the film equation has no root)"),
     -32: ("BEGGS_BRILL", "input data unacceptable"),
     -33: ("BEGGS_BRILL", "holdup-correction selector not 0, 1 or 2"),
     -34: ("BEGGS_BRILL", "flow choked (kinetic-energy term Ek >= 1)"),

@@ -82,7 +82,7 @@ std::string ierr_meaning(int32_t code) {
     case -28: return "pipes10: no flow regime found";
     case -29: return "TRANB: iteration did not converge";
     case -30: return "ANNFB: input data unacceptable";
-    case -31: return "FILMTH: iteration limit exceeded";
+    case -31: return "FILMTH: iteration limit exceeded (the film equation has no root)";
     case -32: return "BEGGS_BRILL: input data unacceptable";
     case -33: return "BEGGS_BRILL: holdup-correction selector not 0, 1 or 2";
     case -34: return "BEGGS_BRILL: flow choked (kinetic-energy term Ek >= 1)";

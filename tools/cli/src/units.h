@@ -1,19 +1,20 @@
 // Oilfield units of the well commands, converted to the library's SI units in
-// this one place. Exact definitions: 1 ft = 0.3048 m, 1 in = 0.0254 m,
-// 1 lbf/in2 = 6894.757293168361 Pa, 1 bbl = 0.158987294928 m3, 1 ft3 =
-// 0.028316846592 m3, T[K] = (T[degF] + 459.67) / 1.8.
+// this one place, with the library's exact factors (PIPECORR_UNIT_* of
+// pipecorr/traverse.h) and T[K] = (T[degF] + 459.67) / 1.8.
 #pragma once
 
 #include <string>
 
+#include <pipecorr/traverse.h>
+
 namespace pipecorr::cli::units {
 
-constexpr double kFoot = 0.3048;                 // m
-constexpr double kInch = 0.0254;                 // m
-constexpr double kPsi = 6894.757293168361;       // Pa
-constexpr double kBarrel = 0.158987294928;       // m3
-constexpr double kCubicFoot = 0.028316846592;    // m3
-constexpr double kDay = 86400.0;                 // s
+constexpr double kFoot = PIPECORR_UNIT_FT;         // m
+constexpr double kInch = PIPECORR_UNIT_IN;         // m
+constexpr double kPsi = PIPECORR_UNIT_PSI;         // Pa
+constexpr double kBarrel = PIPECORR_UNIT_BBL;      // m3
+constexpr double kCubicFoot = PIPECORR_UNIT_SCF;   // m3
+constexpr double kDay = PIPECORR_UNIT_DAY;         // s
 
 // The two systems the well commands read and write.
 enum class System { si, field };

@@ -354,7 +354,12 @@ const char* const kColours[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff
 std::string traverse_svg(const TraverseOptions& o, const Well& w, const std::vector<Run>& runs,
                          const std::vector<Series>& measured) {
     const units::System s = w.sys;
-    const double W = 820, H = 860, left = 100, right = 690, top = 110, bottom = 760;
+    const double W = 820, left = 100, right = 690, top = 110, bottom = 760;
+    // The legend wraps below the plot: one row of 20 px per ~680 px of entries.
+    double legend = 0;
+    for (const Run& r : runs) legend += 60 + 7.2 * static_cast<double>(r.corr.name.size());
+    for (const Series& se : measured) legend += 100 + 7.2 * static_cast<double>(se.name.size());
+    const double H = bottom + 92 + 20 * std::ceil((legend + 130) / (W - 140));
     double pmin = std::numeric_limits<double>::infinity(), pmax = -pmin, tmin = pmin, tmax = -pmin;
     const double mdmax = units::from_si(units::length, s, w.md.back());
     for (const Run& r : runs)
@@ -420,13 +425,24 @@ std::string traverse_svg(const TraverseOptions& o, const Well& w, const std::vec
                 kColours[k % std::size(kColours)] + "\" stroke-width=\"2\" clip-path=\"url(#plot-area)\" d=\"" + d +
                 "\"/>");
     }
-    const char* const marks[] = {"#000", "#555", "#999"};
+    // Measured series: open markers of a shape each (circle, square, triangle, diamond).
+    auto marker = [](size_t k, double x, double y) {
+        switch (k % 4) {
+        case 0: return "<circle cx=\"" + px(x) + "\" cy=\"" + px(y) + "\" r=\"3.5\"/>";
+        case 1: return "<rect x=\"" + px(x - 3.2) + "\" y=\"" + px(y - 3.2) + "\" width=\"6.4\" height=\"6.4\"/>";
+        case 2: return "<path d=\"M" + px(x) + " " + px(y - 4.2) + "L" + px(x + 3.8) + " " + px(y + 2.6) + "L" +
+                       px(x - 3.8) + " " + px(y + 2.6) + "Z\"/>";
+        default: return "<path d=\"M" + px(x) + " " + px(y - 4.4) + "L" + px(x + 4.4) + " " + px(y) + "L" + px(x) + " " +
+                        px(y + 4.4) + "L" + px(x - 4.4) + " " + px(y) + "Z\"/>";
+        }
+    };
+    const char* const marks[] = {"#000", "#444"};
     for (size_t k = 0; k < measured.size(); ++k) {
         std::string g = "<g id=\"measured-" + xml_escape(measured[k].name) + "\" fill=\"none\" stroke=\"" +
-                        marks[k % 3] + "\" stroke-width=\"1.3\">";
+                        marks[k / 4 % 2] + "\" stroke-width=\"1.3\">";
         for (size_t i = 0; i < measured[k].md.size(); ++i)
-            g += "<circle cx=\"" + px(ax.map(units::from_si(units::pressure, s, measured[k].p[i]))) + "\" cy=\"" +
-                 px(ay.map(units::from_si(units::length, s, measured[k].md[i]))) + "\" r=\"3.5\"/>";
+            g += marker(k, ax.map(units::from_si(units::pressure, s, measured[k].p[i])),
+                        ay.map(units::from_si(units::length, s, measured[k].md[i])));
         svg.raw(g + "</g>");
     }
     // Legend below the plot: a swatch drawn at (x, y) and its label per entry.
@@ -450,10 +466,10 @@ std::string traverse_svg(const TraverseOptions& o, const Well& w, const std::vec
         entry(line_swatch(std::string("stroke=\"") + kColours[k % std::size(kColours)] + "\" stroke-width=\"2\""), label);
     }
     for (size_t k = 0; k < measured.size(); ++k) {
-        const std::string colour = marks[k % 3];
-        entry([colour](double x, double y) {
-                  return "<circle cx=\"" + px(x + 12) + "\" cy=\"" + px(y - 4) + "\" r=\"3.5\" fill=\"none\" stroke=\"" +
-                         colour + "\" stroke-width=\"1.3\"/>";
+        const std::string colour = marks[k / 4 % 2];
+        entry([&, k, colour](double x, double y) {
+                  return "<g fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"1.3\">" + marker(k, x + 12, y - 4) +
+                         "</g>";
               },
               "measured: " + measured[k].name);
     }
