@@ -237,6 +237,22 @@ TEST(TraverseTemperature, ProfilesAtTheSurveyPoints) {
         EXPECT_NEAR(rows[3].T, 347.253194, 1e-5);
         EXPECT_NEAR(rows[6].T, 378.0, 1e-9);
     }
+    // A relaxation distance far below the interval length (e^(-3000/1) = 0): the
+    // top-down march keeps the given sand-face temperature 400 K at the bottom
+    // (it came out 378 K, the geothermal value, or NaN), and the wellhead is at
+    // Tg(0) + g A = 288 + 0.03 K.
+    Line two(3000.0, 0.0, 2);
+    two.well.TKIND = PIPECORR_TEMP_RAMEY;
+    two.well.TSURF = 288.0;
+    two.well.GEOGRAD = 0.03;
+    two.well.TBOTTOM = 400.0;
+    for (double relax : {40.0, 1.0}) {
+        two.well.RELAX = relax;
+        PIPECORR_TRAVERSE_OPTIONS o = s.opt;
+        ASSERT_EQ(pipecorr_traverse(&two.well, &s.fluid, &s.rates, &o, rows.data(), 2, &res), PIPECORR_TRAV_OK);
+        EXPECT_DOUBLE_EQ(res.T_END, 400.0) << relax;
+        EXPECT_NEAR(rows[0].T, 288.0 + 0.03 * relax, 1e-9) << relax;
+    }
     // Linear in TVD and in the point index agree on a uniform vertical well;
     // per-point values are taken as given.
     l.well.TKIND = PIPECORR_TEMP_LINEAR_TVD;

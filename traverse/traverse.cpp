@@ -234,8 +234,8 @@ struct Thermal {
 double geothermal(const PIPECORR_WELL& w, double tvd) noexcept { return w.TSURF + w.GEOGRAD * tvd; }
 
 // Ramey excess over survey interval i carried from one end to the other
-// (forward: in the direction of flow, where theta relaxes).
-double ramey_carry(const Case& c, const Thermal& th, int32_t i, double theta, bool forward) noexcept {
+// in the direction of flow, where theta relaxes.
+double ramey_carry(const Case& c, const Thermal& th, int32_t i, double theta) noexcept {
     const PIPECORR_WELL& w = *c.well;
     const double len = w.MD[i + 1] - w.MD[i];
     const double step = tvd_step(w, i);
@@ -243,7 +243,7 @@ double ramey_carry(const Case& c, const Thermal& th, int32_t i, double theta, bo
     const double s = (c.up_well ? 1.0 : -1.0) * w.GEOGRAD * step / len;
     const double e = std::exp(-len / th.relax);
     const double src = s * th.relax * (1.0 - e);
-    return forward ? theta * e + src : (theta - src) / e;
+    return theta * e + src;
 }
 
 }  // namespace
@@ -585,7 +585,7 @@ int32_t run(const PIPECORR_WELL& w, const PIPECORR_FLUID& fluid, const PIPECORR_
     const double tvd_last = w.TVDMETHOD == PIPECORR_TVD_GIVEN ? w.TVD[n - 1] : tvd;
 
     // Ramey: the excess temperature at the flow's inlet, carried to the march start.
-    double theta = 0.0;
+    double theta = 0.0, theta_in = 0.0;  // excess at the march position, at the flow's inlet
     if (w.TKIND == PIPECORR_TEMP_RAMEY) {
         th.relax = w.RELAX;
         if (std::isnan(th.relax)) {
@@ -603,14 +603,14 @@ int32_t run(const PIPECORR_WELL& w, const PIPECORR_FLUID& fluid, const PIPECORR_
         }
         if (c.up_well) {
             const double tin = std::isnan(w.TBOTTOM) ? geothermal(w, tvd_last) : w.TBOTTOM;
-            theta = tin - geothermal(w, tvd_last);
+            theta = theta_in = tin - geothermal(w, tvd_last);
             if (opt.KNOWN_AT == PIPECORR_KNOWN_TOP)
-                for (int32_t i = n - 2; i >= 0; --i) theta = ramey_carry(c, th, i, theta, true);
+                for (int32_t i = n - 2; i >= 0; --i) theta = ramey_carry(c, th, i, theta);
         } else {
             const double tin = std::isnan(w.TTOP) ? geothermal(w, th.tvd0) : w.TTOP;
-            theta = tin - geothermal(w, th.tvd0);
+            theta = theta_in = tin - geothermal(w, th.tvd0);
             if (opt.KNOWN_AT == PIPECORR_KNOWN_BOTTOM)
-                for (int32_t i = 0; i + 1 < n; ++i) theta = ramey_carry(c, th, i, theta, true);
+                for (int32_t i = 0; i + 1 < n; ++i) theta = ramey_carry(c, th, i, theta);
         }
     }
     const auto temperature = [&](int32_t i, double tvd_i) {
@@ -647,7 +647,20 @@ int32_t run(const PIPECORR_WELL& w, const PIPECORR_FLUID& fluid, const PIPECORR_
         const double dt = tvd_step(w, iv);
         tvd_cur += top_down ? dt : -dt;
         if (w.TVDMETHOD == PIPECORR_TVD_GIVEN) tvd_cur = w.TVD[j];
-        if (w.TKIND == PIPECORR_TEMP_RAMEY) theta = ramey_carry(c, th, iv, theta, top_down != c.up_well);
+        if (w.TKIND == PIPECORR_TEMP_RAMEY) {
+            if (top_down != c.up_well) {
+                theta = ramey_carry(c, th, iv, theta);
+            } else {
+                // Marching against the flow: undoing a relaxation step divides by
+                // e^(-L/A) and loses the inlet's excess where L >> A; carry from the
+                // inlet in the direction of flow instead (N - 1 steps at most).
+                theta = theta_in;
+                if (c.up_well)
+                    for (int32_t i = n - 2; i >= j; --i) theta = ramey_carry(c, th, i, theta);
+                else
+                    for (int32_t i = 0; i < j; ++i) theta = ramey_carry(c, th, i, theta);
+            }
+        }
         m.b = {w.MD[j], w.INC[j], tvd_cur, temperature(j, tvd_cur)};
         m.survey_b = j;
         m.d = interval_d(w, iv);
