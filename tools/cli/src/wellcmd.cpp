@@ -155,7 +155,7 @@ void add_well_options(CLI::App* app, WellOptions& o) {
     app->add_flag("--griffith-wallis", o.griffith_wallis,
                   "pipes7: Griffith-Wallis bubble flow where their criterion says bubble flow (off by default)")
         ->group(c);
-    app->add_option("--max-length", o.max_length, "longest interval before sub-division [m | ft] (default 100 m)")
+    app->add_option("--max-length", o.max_length, "longest interval before sub-division [m | ft] (default 30 m)")
         ->group(c);
     app->add_option("--tolerance", o.tolerance, "convergence of an interval's pressure change [Pa | psi] (default 1 Pa)")
         ->group(c);
