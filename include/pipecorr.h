@@ -79,5 +79,6 @@ PIPECORR_EXTERN_C_END
 #include "pipecorr/tubeheat.h"
 #include "pipecorr/traverse.h"
 #include "pipecorr/point.h"
+#include "pipecorr/batch.h"
 
 #endif /* PIPECORR_H */

@@ -57,6 +57,8 @@ get_property(_have_fortran GLOBAL PROPERTY PIPECORR_HAVE_FORTRAN)
 if(_have_fortran)
   add_test(NAME fortran_exports COMMAND fortran_check_exports)
   set_tests_properties(fortran_exports PROPERTIES FAIL_REGULAR_EXPRESSION "FAIL")
+  add_test(NAME fortran_batch COMMAND fortran_check_batch)
+  set_tests_properties(fortran_batch PROPERTIES FAIL_REGULAR_EXPRESSION "FAIL")
   if(TARGET pipecorr_fortran_host)
     add_test(NAME fortran_host_unit8
       COMMAND ${CMAKE_COMMAND}
@@ -99,10 +101,12 @@ if(_have_fortran)
 endif()
 add_test(NAME install_package
   COMMAND ${CMAKE_COMMAND}
-    -DBUILD=${CMAKE_BINARY_DIR}
+    -DBUILD=${PROJECT_BINARY_DIR}
     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/install-test
     -DSRC=${CMAKE_CURRENT_SOURCE_DIR}/install
     -DCC=${CMAKE_C_COMPILER}
+    -DCXX=${CMAKE_CXX_COMPILER}
+    -DSOURCE=${PROJECT_SOURCE_DIR}
     "-DCFLAGS=${CMAKE_C_FLAGS}"
     "-DLDFLAGS=${CMAKE_EXE_LINKER_FLAGS}"
     -DVERSION=${PROJECT_VERSION}

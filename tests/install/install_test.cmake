@@ -3,7 +3,10 @@ cmake_minimum_required(VERSION 3.25)
 # consumer host against it twice: through find_package and through pkg-config.
 # Inputs: BUILD, WORK, SRC (this directory), CC, CFLAGS, LDFLAGS, VERSION, and
 # optionally FC with FORTRAN_HOST and FORTRAN_EXPECTED: then the installed
-# Fortran module is compiled with a Fortran host as well.
+# Fortran module is compiled with a Fortran host as well. With SOURCE (the
+# source tree) and CXX it also takes the library alone: a plain configure
+# without the tools' and tests' dependencies, and a host project that builds
+# pipecorr with add_subdirectory.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -31,7 +34,8 @@ list(FILTER configs INCLUDE REGEX "/pipecorrConfig\\.cmake$")
 list(FILTER versions INCLUDE REGEX "/pipecorrConfigVersion\\.cmake$")
 list(FILTER pcs INCLUDE REGEX "/pipecorr\\.pc$")
 foreach(f include/pipecorr.h include/pipecorr/api.h include/pipecorr/twophase.h
-          include/pipecorr/threephase.h include/pipecorr/flowmap.h include/pipecorr/tubeheat.h)
+          include/pipecorr/threephase.h include/pipecorr/flowmap.h include/pipecorr/tubeheat.h
+          include/pipecorr/point.h include/pipecorr/batch.h)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -101,6 +105,16 @@ if(FC)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "compiling the installed module failed:\n${err}")
   endif()
+  # The batch interfaces generated from the export table compile against it.
+  set(arrays ${prefix}/share/pipecorr/fortran/pipecorr_arrays.f90)
+  if(NOT EXISTS ${arrays})
+    message(FATAL_ERROR "not installed: share/pipecorr/fortran/pipecorr_arrays.f90")
+  endif()
+  execute_process(COMMAND ${FC} -std=f2018 -c ${arrays} -o ${WORK}/fortran/pipecorr_arrays.o
+    WORKING_DIRECTORY ${WORK}/fortran RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "compiling the installed batch module failed:\n${err}")
+  endif()
   run(${FC} -I${WORK}/fortran ${FORTRAN_HOST} ${WORK}/fortran/pipecorr.o -o ${WORK}/fortran/host
       ${ldflags} ${pc_libs})
   run(${WORK}/fortran/host ${WORK}/fortran/unit8.txt)
@@ -110,4 +124,34 @@ if(FC)
     message(FATAL_ERROR "Fortran host against the installed tree: unit 8 differs")
   endif()
   message(STATUS "Fortran host against the installed module: unit 8 as expected")
+endif()
+
+# 4. The library alone. A top-level configure on a machine without GoogleTest,
+# CLI11 and Google Benchmark skips those components, one message each ...
+if(SOURCE AND CXX)
+  run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/library-only -DCMAKE_C_COMPILER=${CC}
+      -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+      -DCMAKE_DISABLE_FIND_PACKAGE_CLI11=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+  foreach(what "the test suite: GTest" "the command-line tools: CLI11" "the benchmarks: benchmark")
+    if(NOT run_out MATCHES "pipecorr: skipping ${what} not found")
+      message(FATAL_ERROR "library-only configure: no message for ${what}:\n${run_out}")
+    endif()
+  endforeach()
+  # ... and asking for one of them explicitly makes the missing dependency an error.
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/tools-asked
+      -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX} -DPIPECORR_BUILD_TOOLS=ON
+      -DCMAKE_DISABLE_FIND_PACKAGE_CLI11=ON -DPIPECORR_BUILD_TESTS=OFF
+      RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(rc EQUAL 0 OR NOT err MATCHES "PIPECORR_BUILD_TOOLS is ON, but CLI11")
+    message(FATAL_ERROR "PIPECORR_BUILD_TOOLS=ON without CLI11 configured (${rc}):\n${err}")
+  endif()
+  # A host project building pipecorr with add_subdirectory gets the library
+  # only, builds it and runs against it.
+  run(${CMAKE_COMMAND} -S ${SRC}/embed -B ${WORK}/embed -DPIPECORR_SOURCE=${SOURCE}
+      -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=Release)
+  run(${CMAKE_COMMAND} --build ${WORK}/embed --parallel 2)
+  # Its own library, not the installed one found through LD_LIBRARY_PATH above.
+  unset(ENV{LD_LIBRARY_PATH})
+  run(${WORK}/embed/embed_host)
+  message(STATUS "add_subdirectory host: ${run_out}")
 endif()

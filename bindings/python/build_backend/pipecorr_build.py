@@ -28,8 +28,11 @@ def _version():
 def _metadata():
     return ("Metadata-Version: 2.1\nName: %s\nVersion: %s\n"
             "Summary: Pipe-flow correlations (ctypes binding of libpipecorr)\n"
-            "Requires-Python: >=3.8\nProvides-Extra: numpy\n"
-            "Requires-Dist: numpy; extra == \"numpy\"\n" % (NAME, _version()))
+            "Requires-Python: >=3.8\nRequires-Dist: numpy\n"
+            "Provides-Extra: pandas\nRequires-Dist: pandas; extra == \"pandas\"\n"
+            "Provides-Extra: dask\nRequires-Dist: dask[array,dataframe]; extra == \"dask\"\n"
+            "Requires-Dist: distributed; extra == \"dask\"\n"
+            "Requires-Dist: pandas; extra == \"dask\"\n" % (NAME, _version()))
 
 
 def _dist_info():

@@ -20,19 +20,20 @@ diagnostic lines of the call and the outputs the library stored. Warnings and
 notes are on the result (``r.warnings``).
 """
 
-import inspect
 import threading
 
-from . import _api
-from ._api import (EXPORTS, ExportMissing, GasLiquidPattern, GowResult, Library, MapResult,
-                   OilWaterPattern, PipecorrError, PointResult, MAPIN, MAPDIM)
-from ._tables import HEAT_STATUS, IERR_MEANINGS, MAP_RESULTS
+from . import _api, _compare
+from ._compare import Comparison, GradientArrays
+from ._api import (ExportMissing, GasLiquidPattern, Library, MapResult, OilWaterPattern,
+                   PipecorrError, PointResult, MAPIN, MAPDIM, RECORD_EXPORTS)
+from ._tables import HEAT_STATUS, MAP_RESULTS
 
 __version__ = "0.1.0"
 
-__all__ = ["Library", "PipecorrError", "ExportMissing", "load", "library",
-           "GasLiquidPattern", "OilWaterPattern", "GowResult", "MapResult", "PointResult",
-           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "HEAT_STATUS", "EXPORTS"] + list(EXPORTS)
+_STATIC = ["Library", "PipecorrError", "ExportMissing", "load", "library", "compare",
+           "GasLiquidPattern", "OilWaterPattern", "MapResult", "PointResult",
+           "MAPIN", "MAPDIM", "IERR_MEANINGS", "MAP_RESULTS", "HEAT_STATUS", "EXPORTS", "Comparison",
+           "GradientArrays"]
 
 # Wells and pipelines: traverses, VLP curves, inflow and operating point
 # (their names are _wells.__all__; a package __all__ made on demand lists them too).
@@ -60,6 +61,9 @@ def load(path=None):
 def library():
     """The Library the module-level functions use, opened on first use."""
     global _default
+    lib = _default
+    if lib is not None:
+        return lib
     with _default_lock:
         if _default is None:
             _default = Library()
@@ -67,25 +71,62 @@ def library():
 
 
 def _forward(name):
-    method = getattr(Library, name)
+    """A module-level function calling the export of the current library."""
+    proto = getattr(library(), name)
 
     def call(**kw):
-        return getattr(library(), name)(**kw)
+        return getattr(_default or library(), name)(**kw)
 
     call.__name__ = call.__qualname__ = name
-    call.__doc__ = method.__doc__
-    sig = inspect.signature(method)
-    call.__signature__ = sig.replace(parameters=list(sig.parameters.values())[1:])
+    call.__doc__ = proto.__doc__
+    call.__module__ = "pipecorr"
+    try:
+        import inspect
+        call.__signature__ = inspect.signature(proto)
+    except (TypeError, ValueError):
+        pass
     return call
 
 
-for _name in EXPORTS:
-    globals()[_name] = _forward(_name)
+def compare(**kw):
+    return _compare.compare(library(), **kw)
 
-gow = globals()["GOW_MOD_mp_gow"]
-beggs_brill = globals()["pipecorr_beggs_brill"]
 
-# The result classes by name (Pipes6Result, H1tubeResult, ...).
-for _cls in _api.result_classes():
-    globals()[_cls.__name__] = _cls
-    __all__.append(_cls.__name__)
+compare.__doc__ = _compare.compare.__doc__
+
+
+# The export functions, their result classes and the code tables come from the
+# library's export table: they are made on first use, when the library is
+# opened (an import alone never opens it).
+def __getattr__(name):
+    if name.startswith("__") and name != "__all__":
+        raise AttributeError(name)
+    if name == "dask":  # imports dask: only when asked for
+        import importlib
+        return importlib.import_module(".dask", __name__)
+    lib = library()
+    if name == "EXPORTS":
+        return lib.exports
+    if name == "IERR_MEANINGS":
+        return lib.IERR_MEANINGS
+    if name == "__all__":
+        return (_STATIC + list(lib.exports) + [a for a, e in _api.ALIASES.items() if e in lib.exports]
+                + [c.__name__ for c in lib.result_classes()] + list(_wells.__all__))
+    if name in lib.exports or name in _api.ALIASES:
+        fn = _forward(_api.ALIASES.get(name, name))
+        globals()[name] = fn
+        return fn
+    for cls in lib.result_classes():
+        if cls.__name__ == name:
+            return cls
+    raise AttributeError("module 'pipecorr' has no attribute %r" % name)
+
+
+def __dir__():
+    names = set(globals()) | set(_STATIC)
+    try:
+        lib = library()
+        names |= set(lib.exports) | {c.__name__ for c in lib.result_classes()}
+    except OSError:
+        pass
+    return sorted(names)

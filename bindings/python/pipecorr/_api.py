@@ -1,4 +1,9 @@
-"""The Library object: one method per export, results and errors."""
+"""The Library object: one function per export, results and errors.
+
+The functions of the two-phase correlations and the three-phase model are
+built from the library's export table when it is loaded (see _calls); the map
+and heat-transfer exports, whose arguments are records, are written out
+here."""
 
 import ctypes
 import dataclasses
@@ -8,33 +13,13 @@ import math
 import operator
 import threading
 
-from . import _loader
-from ._tables import (GOW_ARGS, HEAT_RECORDS, HEAT_STATUS, IERR_MEANINGS, MAP_RESULTS, MAPIN_FIELDS,
-                      TWO_PHASE)
+import numpy as np
 
-_INT_SENTINEL = -(2 ** 31)  # never a value any export stores
-_I32_MIN, _I32_MAX = -(2 ** 31), 2 ** 31 - 1
-
-
-class PipecorrError(Exception):
-    """A call failed: a negative IERR of a two-phase correlation, a non-zero
-    result of a map export, or (code 0) input the three-phase model rejects.
-
-    Attributes: ``export`` (the export called), ``code`` (IERR or the map
-    result), ``routine`` (the routine the code belongs to), ``meaning``,
-    ``lines`` (the diagnostic lines of the call, blank lines included) and
-    ``outputs`` (a dict of the outputs the library stored before it returned;
-    outputs it did not store are absent)."""
-
-    def __init__(self, export, code, meaning, routine=None, lines=(), outputs=None):
-        self.export = export
-        self.code = code
-        self.meaning = meaning
-        self.routine = routine
-        self.lines = tuple(lines)
-        self.outputs = dict(outputs or {})
-        who = "%s: " % routine if routine else ""
-        super().__init__("%s returned %d (%s%s)" % (export, code, who, meaning))
+from . import _calls, _compare, _loader
+from . import _table as T
+from ._calls import INT_SENTINEL as _INT_SENTINEL, PipecorrError
+from ._calls import as_double as _as_double, as_int32 as _as_int32
+from ._tables import HEAT_RECORDS, HEAT_STATUS, MAP_RESULTS, MAPIN_FIELDS
 
 
 class ExportMissing(NotImplementedError):
@@ -63,60 +48,12 @@ class OilWaterPattern(enum.IntEnum):
 
 # ---------------------------------------------------------------- results
 
-def _result_class(name, doc, fields, extra=()):
+def _result_class(name, doc, fields, extra=(), namespace=None):
     """A frozen dataclass whose docstring lists every field with its unit."""
-    field_types = [(f, object) for f, _, _ in fields] + [(f, object) for f, _, _ in extra]
-    cls = dataclasses.make_dataclass(name, field_types, frozen=True)
-    rows = ["    %-8s [%s] %s" % (f, u, m) for f, u, m in list(fields) + list(extra)]
-    cls.__doc__ = doc + "\n\nFields:\n" + "\n".join(rows)
-    cls.__module__ = "pipecorr"
-    cls.__qualname__ = name
-    return cls
-
-
-_DIAG_FIELDS = (
-    ("lines", "-", "diagnostic lines of the call (tuple of str, blank lines included)"),
-    ("warnings", "-", "the non-blank diagnostic lines: warnings and notes (tuple of str)"),
-)
-
-_RESULT_CLASSES = {}
-
-
-def _two_phase_result(export):
-    cls = _RESULT_CLASSES.get(export)
-    if cls is None:
-        doc, args = TWO_PHASE[export]
-        outs = [(n, u, m) for n, k, u, m in args if k in ("io", "oi", "od")]
-        cls = _RESULT_CLASSES[export] = _result_class(
-            "".join(part.capitalize() for part in export.split("_")) + "Result",
-            "Result of %s (%s). An output the library did not store is None." % (export, doc),
-            outs, _DIAG_FIELDS)
-    return cls
+    return _calls.result_class(name, doc, list(fields) + list(extra), namespace=namespace)
 
 
 # --------------------------------------------------------------- argument checks
-
-def _as_int32(name, value):
-    try:
-        v = operator.index(value)
-    except TypeError:
-        raise TypeError("%s must be an integer, not %s" % (name, type(value).__name__)) from None
-    if not _I32_MIN <= v <= _I32_MAX:
-        raise ValueError("%s = %d does not fit a 32-bit integer" % (name, v))
-    return v
-
-
-def _as_double(name, value):
-    # float() would also read text ("0.1"); an argument is a number or a mistake.
-    if isinstance(value, (str, bytes, bytearray)):
-        raise TypeError("%s must be a real number, not %r" % (name, value))
-    try:
-        return float(value)
-    except (TypeError, ValueError):
-        raise TypeError("%s must be a real number, not %r" % (name, value)) from None
-    except OverflowError:
-        raise ValueError("%s = %r is beyond the range of a double" % (name, value)) from None
-
 
 def _signature(params):
     return inspect.Signature([
@@ -158,51 +95,6 @@ def _vector(np, buf, n):
     a = np.array(buf[:n], dtype=float)
     a.setflags(write=False)
     return a
-
-
-# ------------------------------------------------------- argument marshalling
-
-_BY_VALUE = {"flag": ctypes.c_int32, "i": ctypes.c_int32, "d": ctypes.c_double,
-             "unused": ctypes.c_double}
-
-
-def _argtypes(table):
-    """The ctypes argument types of an export's argument table."""
-    return [_BY_VALUE.get(kind)
-            or ctypes.POINTER(ctypes.c_int32 if kind in ("ierr", "oi") else ctypes.c_double)
-            for _, kind, _, _ in table]
-
-
-def _marshal(table, kw):
-    """The arguments of a call in the table's positions, and the storage behind
-    each by-reference one by name. Outputs start as a value no export stores,
-    so an output the call leaves reads as None; the status word starts at 0."""
-    args, refs = [], {}
-    for name, kind, _, _ in table:
-        if kind in ("flag", "i"):
-            args.append(_as_int32(name, kw[name]))
-        elif kind == "d":
-            args.append(_as_double(name, kw[name]))
-        elif kind == "unused":
-            args.append(0.0)
-        else:
-            if kind in ("io", "din"):
-                ref = ctypes.c_double(_as_double(name, kw[name]))
-            elif kind == "ierr":
-                ref = ctypes.c_int32(0)
-            elif kind == "oi":
-                ref = ctypes.c_int32(_INT_SENTINEL)
-            else:
-                ref = ctypes.c_double(math.nan)
-            refs[name] = ref
-            args.append(ctypes.byref(ref))
-    return args, refs
-
-
-def _stored(refs):
-    """The outputs by name after a call, None where the call left them."""
-    return {name: _stored_int(ref.value) if isinstance(ref, ctypes.c_int32)
-            else _stored_double(ref.value) for name, ref in refs.items()}
 
 
 # ------------------------------------------------------------------ records
@@ -278,12 +170,6 @@ _NO_SLUG = {0: "no slug flow at this point",
             -1: "film zone longer than the slug unit",
             -2: "liquid flow larger than the slug body carries"}
 
-GowResult = _result_class(
-    "GowResult",
-    "Result of GOW_MOD_mp_gow, the three-phase gas-oil-water model. An output "
-    "the branch taken did not write is None.",
-    [(n, u, m) for n, k, u, m in GOW_ARGS if k in ("od", "oi", "io")])
-
 _H1_FIELDS = [("HIN", "W/(m2.K)", "tube-side coefficient on the host reference (HTRES 1)"),
               ("NULAM", "-", "laminar / natural-convection Nusselt number (HTRES 2)"),
               ("NUTURB", "-", "turbulent-branch Nusselt number (HTRES 3)"),
@@ -341,6 +227,94 @@ _IVST = {11: "mass-transfer step not applicable",
          13: "interface temperature not settled in 5 steps"}
 
 
+def _record_has_array(value):
+    """A record asks for an array call: an array of records (2 or more
+    dimensions), or a field (in a mapping or a sequence) that is an array."""
+    if value is None or isinstance(value, (str, bytes, bytearray)):
+        return False
+    if isinstance(value, np.ndarray):
+        return value.ndim >= 2
+    if hasattr(value, "keys"):
+        return any(_calls.is_array(v) for v in value.values())
+    if hasattr(value, "__iter__"):
+        return any(_calls.is_array(v) for v in value)
+    return False
+
+
+def _record_entries(rec, value, names):
+    """(0-based position, value) of a record given as an array of records
+    (last axis the positions), a sequence or a mapping (names or 1-based
+    positions)."""
+    if value is None:
+        return []
+    if isinstance(value, np.ndarray) and value.ndim >= 2:
+        return [(k, value[..., k]) for k in range(value.shape[-1])]
+    if hasattr(value, "keys"):
+        out = []
+        for key, v in value.items():
+            if isinstance(key, str):
+                if key not in names:
+                    raise KeyError("%s has no field %r (named fields: %s)"
+                                   % (rec, key, ", ".join(sorted(names))))
+                out.append((names[key] - 1, v))
+            else:
+                pos = operator.index(key)
+                if pos < 1:
+                    raise ValueError("%s positions start at 1, not %d" % (rec, pos))
+                out.append((pos - 1, v))
+        return out
+    return list(enumerate(value))
+
+
+_HEAT_ARRAYS = {}
+
+
+def _struct_dtype(struct):
+    """The numpy dtype of a ctypes record, field for field at its offsets."""
+    return np.dtype({"names": [f for f, _ in struct._fields_],
+                     "formats": [np.float64 if t is ctypes.c_double else np.int32
+                                 for _, t in struct._fields_],
+                     "offsets": [getattr(struct, f).offset for f, _ in struct._fields_],
+                     "itemsize": ctypes.sizeof(struct)})
+
+
+def _point_arrays_class(exp):
+    cls = _HEAT_ARRAYS.get("CALCPOINTRESULTS")
+    if cls is None:
+        rows = [("NX", "-", "grid size of the record's liquid axis"),
+                ("NY", "-", "grid size of the record's gas axis"),
+                ("NVALID", "-", "valid curve points, or 0, -1, -2 (see PointResult)"),
+                ("NCAP", "-", "100, or 0 where slug flow cannot exist")] + [
+            (n, u, m + " (shape + (100,), NaN beyond NVALID)") for n, u, m in _CURVES] + [
+            ("FSCOR", "1/s", "correlated slug frequency (NaN where not computed)"),
+            ("status", "-", "the map result per element (STATUS_MEANINGS)")]
+        ns = {"STATUS_MEANINGS": dict(exp.status_codes), "_status_kind": exp.status_kind,
+              "failed": _calls.ArrayResult.failed, "shape": _calls.ArrayResult.shape,
+              "meaning": _calls.ArrayResult.meaning, "to_frame": _calls.ArrayResult.to_frame}
+        cls = _HEAT_ARRAYS["CALCPOINTRESULTS"] = _calls.result_class(
+            "PointArrays", "Result of an array call of CALCPOINTRESULTS: slug-unit curves per "
+            "operating point.", rows, eq=False, namespace=ns)
+    return cls
+
+
+def _heat_arrays_class(export, exp):
+    cls = _HEAT_ARRAYS.get(export)
+    if cls is None:
+        doc, fields = _HEAT[export]
+        rows = [(f, u, m + "; array") for f, u, m in fields] + [
+            ("HTTMP", "-", "the temperature records after the call (shape + (5,))"),
+            ("HTRES", "-", "the result records (shape + (10,))"),
+            ("HTSTA", "-", "the status records (shape + (10,))"),
+            ("status", "-", "HTSTA(1) per element; STATUS_MEANINGS gives each code's meaning")]
+        ns = {"STATUS_MEANINGS": dict(exp.status_codes), "_status_kind": exp.status_kind,
+              "failed": _calls.ArrayResult.failed, "shape": _calls.ArrayResult.shape,
+              "meaning": _calls.ArrayResult.meaning, "to_frame": _calls.ArrayResult.to_frame}
+        cls = _HEAT_ARRAYS[export] = _calls.result_class(
+            export.capitalize() + "Arrays", "Result of an array call of %s (%s)." % (export, doc),
+            rows, eq=False, namespace=ns)
+    return cls
+
+
 def _record(rec, value, length, kind, names):
     """A ctypes array for a heat-transfer record from a sequence (positions 1,
     2, ... in order) or a mapping (field names or 1-based positions)."""
@@ -394,6 +368,59 @@ class Library:
         self._channel = _loader.channel_for(self._dll)
         self._fns = {}
         self._lock = threading.Lock()
+        table = T.read(self._dll)
+        if table is None:
+            raise OSError("%s has no export table (pipecorr_exports): a library older than "
+                          "this package" % self.path)
+        self.table = {e.name: e for e in table}
+        batch = self._dll.pipecorr_batch
+        batch.argtypes = [ctypes.c_int32, ctypes.c_int64, ctypes.c_int32, ctypes.c_void_p,
+                          ctypes.c_void_p, ctypes.c_void_p]
+        batch.restype = ctypes.c_int32
+        self._batch = batch
+        # The same entry for the scalar path, whose arguments are ready ctypes
+        # objects of the prototype's types (c_int32, c_int64, c_int32,
+        # c_void_p x 2, None): no per-call conversion.
+        self._batch_scalar = ctypes.CFUNCTYPE(ctypes.c_int32)(
+            ctypes.cast(batch, ctypes.c_void_p).value)
+        msg = self._dll.pipecorr_batch_message
+        msg.argtypes = [ctypes.c_int32]
+        msg.restype = ctypes.c_char_p
+        self._batch_message = lambda rc: (msg(rc) or b"unknown code").decode()
+        hw = self._dll.pipecorr_hardware_threads
+        hw.argtypes, hw.restype = [], ctypes.c_int32
+        self.hardware_threads = hw()
+        self.exports = tuple(self.table)
+        self._built = {}
+        for e in table:
+            if all(a.scalar or a.role == T.UNUSED for a in e.args) and e.family in (
+                    "twophase", "threephase"):
+                fn = _calls.build(self, e)
+                self._built[e.name] = fn
+                setattr(self, e.name, fn)
+        for alias, name in ALIASES.items():
+            if name in self._built:
+                setattr(self, alias, self._built[name])
+
+    def compare(self, **kw):
+        return _compare.compare(self, **kw)
+
+    compare.__doc__ = None  # set below
+
+    def result_classes(self):
+        """Every result class of this library's functions."""
+        out = []
+        for fn in self._built.values():
+            out += [fn.plan.result, fn.plan.arrays_result]
+        return out + [MapResult, PointResult] + list(_HEAT_RESULTS.values())
+
+    @property
+    def IERR_MEANINGS(self):
+        """IERR codes of the two-phase correlations: {code: (routine, meaning)}."""
+        for e in self.table.values():
+            if e.status_kind == T.STATUS_IERR:
+                return {c: v for c, v in e.status_codes.items() if c != 0}
+        return {}
 
     def __repr__(self):
         return "pipecorr.Library(%r)" % self.path
@@ -426,39 +453,6 @@ class Library:
         finally:
             self._channel.end()
         return rc, lines
-
-    # Two-phase correlations ------------------------------------------------
-    def _two_phase(self, export, kw):
-        _, table = TWO_PHASE[export]
-        fn = self._fn(export, _argtypes(table))
-        args, refs = _marshal(table, kw)
-        ierr = refs.pop("IERR")
-        _, lines = self._run(fn, args)
-        outputs = _stored(refs)
-        if ierr.value != 0:
-            routine, meaning = IERR_MEANINGS.get(ierr.value, (None, "unknown status"))
-            raise PipecorrError(export, ierr.value, meaning, routine, lines,
-                                {k: v for k, v in outputs.items() if v is not None})
-        return _two_phase_result(export)(
-            **outputs, lines=tuple(lines), warnings=tuple(l for l in lines if l.strip()))
-
-    # Three-phase model -----------------------------------------------------
-    def GOW_MOD_mp_gow(self, **kw):
-        fn = self._fn("GOW_MOD_mp_gow", _argtypes(GOW_ARGS))
-        bound = _GOW_SIG.bind(**kw)
-        bound.apply_defaults()
-        args, refs = _marshal(GOW_ARGS, bound.arguments)
-        del refs["OPT"]  # read only
-        self._run(fn, args)
-        out = _stored(refs)
-        # A result always has an oil-water pattern; 0 (with NaN gradients) is
-        # the library's signal for input outside the model or a result that
-        # would not be finite.
-        if out["IPATOW"] == 0:
-            raise PipecorrError("GOW_MOD_mp_gow", 0,
-                                "input outside the model's domain or no finite result",
-                                outputs={k: v for k, v in out.items() if v is not None})
-        return GowResult(**out)
 
     # Flow-pattern map ------------------------------------------------------
     def _mapin(self, kw, mode):
@@ -514,7 +508,9 @@ class Library:
         return MapResult(NX=nx, NY=ny, VSLGRD=_vector(np, vsl, nx), VSGGRD=_vector(np, vsg, ny),
                          STAB=grid)
 
-    def CALCPOINTRESULTS(self, arrays="auto", **kw):
+    def CALCPOINTRESULTS(self, arrays="auto", threads=1, errors="status", **kw):
+        if any(_calls.is_array(v) for v in kw.values()):
+            return self._point_arrays(kw, threads, errors)
         np = _arrays_mode(arrays)
         bound = _MAP_POINT_SIG.bind(**kw)
         bound.apply_defaults()
@@ -539,10 +535,69 @@ class Library:
                            FSCOR=_stored_double(fscor.value) if dim.NCAP > 0 else None,
                            warnings=notes)
 
+    def _point_arrays(self, kw, threads, errors):
+        """CALCPOINTRESULTS over arrays of MAPIN fields: one record per
+        element, one batch call; curves of 100 values per element, NaN beyond
+        the valid points."""
+        if errors not in ("status", "raise"):
+            raise ValueError("errors must be 'status' or 'raise', not %r" % (errors,))
+        threads = _as_int32("threads", threads)
+        bound = _MAP_POINT_SIG.bind(**kw)
+        bound.apply_defaults()
+        exp = self.table["CALCPOINTRESULTS"]
+        kinds = {n: k for n, k, _, _ in MAPIN_FIELDS}
+        vals = {n: _calls.as_array(n, v, T.T_INT32 if kinds[n] == "i" else T.T_DOUBLE)
+                for n, v in bound.arguments.items()}
+        try:
+            shape = np.broadcast_shapes(*(a.shape for a in vals.values()))
+        except ValueError:
+            raise ValueError("CALCPOINTRESULTS: the argument shapes do not broadcast: %s" % (
+                ", ".join("%s %s" % (k, a.shape) for k, a in vals.items() if a.ndim))) from None
+        n = int(np.prod(shape, dtype=np.int64))
+        recs = np.zeros(n, dtype=_struct_dtype(MAPIN))
+        for name, a in vals.items():
+            recs[name] = np.broadcast_to(a, shape).ravel()
+        recs["MODE"] = 1
+        npt = np.array(exp.arg("NPT").default or 100, dtype=np.int32)
+        dims = np.zeros(n, dtype=_struct_dtype(MAPDIM))
+        curves = {c[0]: np.full((n, int(npt)), np.nan) for c in _CURVES}
+        fscor = np.full(n, np.nan)
+        status = np.zeros(n, dtype=np.int32)
+        if n:
+            ptrs = (ctypes.c_void_p * len(exp.args))()
+            strides = (ctypes.c_int64 * len(exp.args))()
+            data = dict(MAPIN=(recs, 1), NPT=(npt, 0), MAPDIM=(dims, 1), FSCOR=(fscor, 1),
+                        STATUS=(status, 1), **{k: (v, int(npt)) for k, v in curves.items()})
+            for a in exp.args:
+                x, stride = data[a.name]
+                ptrs[a.index], strides[a.index] = x.ctypes.data, stride
+            bad = ctypes.c_int32(-1)
+            rc = self._batch(exp.index, n, threads, ptrs, strides, ctypes.byref(bad))
+            if rc != T.BATCH_OK:
+                raise ValueError("CALCPOINTRESULTS: %s" % self._batch_message(rc))
+        # Only the first NVALID values of a curve are the point's (the scalar
+        # call returns those); the rest read NaN.
+        valid = np.where(dims["NCAP"] > 0, np.clip(dims["NVALID"], 0, int(npt)), 0)
+        beyond = np.arange(int(npt))[None, :] >= valid[:, None]
+        for v in curves.values():
+            v[beyond] = np.nan
+        if errors == "raise" and status.any():
+            k = int(np.flatnonzero(status)[0])
+            raise PipecorrError("CALCPOINTRESULTS", int(status[k]),
+                                MAP_RESULTS.get(int(status[k]), "unknown result"),
+                                index=tuple(int(i) for i in np.unravel_index(k, shape)))
+        cls = _point_arrays_class(exp)
+        return cls(**{f: dims[f].reshape(shape) for f in ("NX", "NY", "NVALID", "NCAP")},
+                   **{k: v.reshape(shape + (int(npt),)) for k, v in curves.items()},
+                   FSCOR=fscor.reshape(shape), status=status.reshape(shape))
+
     # Heat transfer ---------------------------------------------------------
-    def _heat(self, export, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES):
+    def _heat(self, export, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES, threads=1,
+              errors="status"):
         given = {"HTOPT": HTOPT, "HTGEO": HTGEO, "HTFLO": HTFLO, "HTPRP": HTPRP,
                  "HTTMP": HTTMP, "HTRES": HTRES, "HTSTA": None}
+        if any(_record_has_array(v) for v in given.values()):
+            return self._heat_arrays(export, given, threads, errors)
         bufs = {}
         for rec, (length, kind, names) in HEAT_RECORDS.items():
             bufs[rec] = _record(rec, given[rec], length, kind, names)
@@ -571,69 +626,73 @@ class Library:
                 notes.append("hctube: vapour side: %s (IVST = %d)" % (_IVST[sta2], sta2))
         return _HEAT_RESULTS[export](**out, **recs, warnings=tuple(notes))
 
-    def h1tube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None):
-        return self._heat("h1tube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES)
+    def _heat_arrays(self, export, given, threads, errors):
+        """Records of arrays: every field broadcast to one shape, the records
+        laid out element after element, one batch call."""
+        if errors not in ("status", "raise"):
+            raise ValueError("errors must be 'status' or 'raise', not %r" % (errors,))
+        threads = _as_int32("threads", threads)
+        exp = self.table[export]
+        entries = {}
+        for rec in ("HTOPT", "HTGEO", "HTFLO", "HTPRP", "HTTMP", "HTRES"):
+            _, kind, names = HEAT_RECORDS[rec]
+            items = exp.arg(rec).items
+            entries[rec] = {}
+            for pos, v in _record_entries(rec, given[rec], names):
+                if pos >= items:
+                    raise ValueError("%s(%d): the record has %d positions" % (rec, pos + 1, items))
+                entries[rec][pos] = _calls.as_array("%s(%d)" % (rec, pos + 1), v,
+                                                    T.T_INT32 if kind == "i" else T.T_DOUBLE)
+        arrays = [a for e in entries.values() for a in e.values()]
+        try:
+            shape = np.broadcast_shapes(*(a.shape for a in arrays))
+        except ValueError:
+            raise ValueError("%s: the record fields' shapes do not broadcast: %s" % (
+                export, ", ".join("%s(%d) %s" % (r, p + 1, a.shape) for r, e in entries.items()
+                                  for p, a in e.items() if a.ndim))) from None
+        bufs = {}
+        for a in exp.args:
+            dtype = np.int32 if a.type == T.T_INT32 else np.float64
+            if a.role == T.STATUS:
+                bufs[a.name] = np.zeros(shape, dtype=np.int32)
+                continue
+            buf = np.zeros(shape + (a.items,), dtype=dtype)
+            for pos, v in entries.get(a.name, {}).items():
+                buf[..., pos] = v
+            bufs[a.name] = buf
+        n = int(np.prod(shape, dtype=np.int64))
+        if n:
+            ptrs = (ctypes.c_void_p * len(exp.args))()
+            strides = (ctypes.c_int64 * len(exp.args))()
+            for a in exp.args:
+                ptrs[a.index] = bufs[a.name].ctypes.data
+                strides[a.index] = 1 if a.role == T.STATUS else a.items
+            bad = ctypes.c_int32(-1)
+            rc = self._batch(exp.index, n, threads, ptrs, strides, ctypes.byref(bad))
+            if rc != T.BATCH_OK:
+                raise ValueError("%s: %s" % (export, self._batch_message(rc)))
+        out = {}
+        for f, _, _ in _HEAT[export][1]:
+            rec, pos = _HEAT_PICK[f]
+            out[f] = np.ascontiguousarray(bufs[rec][..., pos - 1])
+        return _heat_arrays_class(export, exp)(**out, HTTMP=bufs["HTTMP"], HTRES=bufs["HTRES"],
+                                               HTSTA=bufs["HTSTA"], status=bufs["STATUS"])
 
-    def hbtube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None):
-        return self._heat("hbtube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES)
+    def h1tube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None, threads=1,
+               errors="status"):
+        return self._heat("h1tube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES, threads, errors)
 
-    def hctube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None):
-        return self._heat("hctube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES)
+    def hbtube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None, threads=1,
+               errors="status"):
+        return self._heat("hbtube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES, threads, errors)
+
+    def hctube(self, *, HTOPT, HTGEO, HTFLO, HTPRP, HTTMP=None, HTRES=None, threads=1,
+               errors="status"):
+        return self._heat("hctube", HTOPT, HTGEO, HTFLO, HTPRP, HTTMP, HTRES, threads, errors)
 
 
 _E = inspect.Parameter.empty
 
-
-def _two_phase_params(export):
-    _, table = TWO_PHASE[export]
-    params = []
-    for name, kind, _, _ in table:
-        if kind in ("d", "i", "io"):
-            params.append((name, _E))
-    params.append(("IPRINT", 1))
-    return params
-
-
-def _arg_doc(table, kinds):
-    return "\n".join("    %-7s [%s] %s" % (n, u, m) for n, k, u, m in table if k in kinds)
-
-
-def _make_two_phase(export):
-    doc, table = TWO_PHASE[export]
-    sig = _signature(_two_phase_params(export))
-
-    def method(self, **kw):
-        bound = sig.bind(**kw)
-        bound.apply_defaults()
-        return self._two_phase(export, bound.arguments)
-
-    method.__name__ = method.__qualname__ = export
-    method.__signature__ = inspect.Signature(
-        [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY)]
-        + list(sig.parameters.values()))
-    method.__doc__ = (
-        "%s: %s.\n\nKeyword arguments (SI units):\n%s\n    IPRINT  [-] print flag; "
-        "default 1: diagnostic lines are captured on the result, never printed\n\n"
-        "Returns %s. A negative IERR raises PipecorrError (code, meaning, lines, "
-        "stored outputs)." % (export, doc, _arg_doc(table, ("d", "i", "io")),
-                              _two_phase_result(export).__name__))
-    method.signature = sig
-    return method
-
-
-for _name in TWO_PHASE:
-    setattr(Library, _name, _make_two_phase(_name))
-
-_GOW_SIG = _signature(
-    [(n, _E) for n, k, _, _ in GOW_ARGS if k == "d"]
-    + [("IVISC", 0), ("VISEM", 0.0), ("OPT", 0.0)])
-Library.GOW_MOD_mp_gow.__signature__ = inspect.Signature(
-    [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY)]
-    + list(_GOW_SIG.parameters.values()))
-Library.GOW_MOD_mp_gow.__doc__ = (
-    "GOW_MOD_mp_gow: three-phase gas-oil-water model (g = 9.81 m/s2, angle in degrees).\n\n"
-    "Keyword arguments (SI units):\n%s\n\nReturns GowResult. The model's state lives in "
-    "the call: calls from several threads may overlap." % _arg_doc(GOW_ARGS, ("d", "i", "io", "din")))
 
 _MAP_GRID_SIG = _signature(_map_params(("ISTL", "ISTG", "NDECL", "NDECG", "NPDEC")))
 _MAP_POINT_SIG = _signature(_map_params(("VSL", "VSG")))
@@ -646,14 +705,26 @@ for _name, _what, _res, _sig in (
         ("CALCPOINTRESULTS", "slug-unit curves at the record's (VSL, VSG)", "PointResult",
          _MAP_POINT_SIG)):
     _m = getattr(Library, _name)
+    _point = _name == "CALCPOINTRESULTS"
     _m.__signature__ = inspect.Signature(
         [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY),
          inspect.Parameter("arrays", inspect.Parameter.KEYWORD_ONLY, default="auto")]
+        + ([inspect.Parameter("threads", inspect.Parameter.KEYWORD_ONLY, default=1),
+            inspect.Parameter("errors", inspect.Parameter.KEYWORD_ONLY, default="status")]
+           if _point else [])
         + list(_sig.parameters.values()))
     _m.__doc__ = ("%s: %s.\n\nKeyword arguments (the fields of MAPIN; MODE is set by the "
-                  "binding):\n%s\n    arrays  'auto' (numpy arrays when numpy is importable), "
-                  "'list' or 'numpy'\n\nReturns %s; a non-zero result raises PipecorrError."
+                  "binding):\n%s\n    arrays  'numpy' arrays (the default, 'auto') or 'list'"
+                  "\n\nReturns %s; a non-zero result raises PipecorrError."
                   % (_name, _what, _MAP_DOC, _res))
+    if _point:
+        _m.__doc__ += (
+            "\n\nArrays: any field may be a numpy array or a sequence; the fields broadcast "
+            "by numpy's\nrules and every operating point is evaluated in one batch call "
+            "(threads=: 1 the\ncalling thread, 0 every hardware thread). The result, "
+            "PointArrays, has the curves as\narrays of shape + (100,), NaN beyond each "
+            "point's NVALID, and the map result per\nelement in status (errors='raise' "
+            "raises for the first non-zero one).")
 
 _HEAT_DOC = (
     "%s: %s.\n\nRecords, each a sequence (positions 1, 2, ... in order) or a mapping from "
@@ -666,20 +737,21 @@ _HEAT_DOC = (
     "           DTV1, DTV2 (31, 32); YV, DYDT (41, 42); RMH (45)\n"
     "    HTTMP  QF [W/m2], TW [K], VISW [Pa.s], -, TI [K] (in and out)\n"
     "    HTRES  starting estimates (position 1, and 2 for hctube); default none\n\n"
-    "Returns %s.")
+    "Returns %s.\n\nArrays: a field's value may be a numpy array or a sequence (and a record an\n"
+    "array of records, positions along the last axis); the fields broadcast by numpy's\n"
+    "rules and every element is evaluated in one batch call (threads=: 1 the calling\n"
+    "thread, 0 every hardware thread). The result, %sArrays, holds the named\n"
+    "outputs as arrays, the records after the call and the per-element status.")
 for _name, (_doc, _f) in _HEAT.items():
     getattr(Library, _name).__doc__ = _HEAT_DOC % (_name, _doc,
-                                                   _HEAT_RESULTS[_name].__name__)
+                                                   _HEAT_RESULTS[_name].__name__,
+                                                   _name.capitalize())
 
 
-def result_classes():
-    """Every result class, for the package namespace."""
-    return ([_two_phase_result(e) for e in TWO_PHASE] + [GowResult, MapResult, PointResult]
-            + list(_HEAT_RESULTS.values()))
+# Short names of exports.
+ALIASES = {"gow": "GOW_MOD_mp_gow", "beggs_brill": "pipecorr_beggs_brill"}
 
+# Exports written out here (records as arguments); the rest come from the table.
+RECORD_EXPORTS = ("CALCMAPRESULTS", "CALCPOINTRESULTS", "h1tube", "hbtube", "hctube")
 
-Library.gow = Library.GOW_MOD_mp_gow
-Library.beggs_brill = Library.pipecorr_beggs_brill
-
-EXPORTS = tuple(TWO_PHASE) + ("GOW_MOD_mp_gow", "CALCMAPRESULTS", "CALCPOINTRESULTS",
-                              "h1tube", "hbtube", "hctube")
+Library.compare.__doc__ = _compare.compare.__doc__

@@ -89,16 +89,40 @@ def test_numpy_arrays_when_available(lib, need):
     assert isinstance(auto.VSGGRD, np.ndarray)
 
 
-def test_lists_when_numpy_is_missing(lib, need):
-    need("CALCMAPRESULTS")
+def test_point_curves_over_arrays_equal_single_points(lib, need):
+    need("CALCPOINTRESULTS")
+    np = pytest.importorskip("numpy")
+    vsl = np.array([[0.01], [0.1], [1.0], [5.0]])
+    vsg = [0.01, 0.5, 2.0, 10.0]
+    r = lib.CALCPOINTRESULTS(**dict(FLUID, VSL=vsl, VSG=vsg, threads=0))
+    assert r.shape == (4, 4) and r.HFM.shape == (4, 4, 100)
+    assert (r.NCAP > 0).any() and (r.NCAP == 0).any()  # slug flow and none
+    for i, j in np.ndindex(4, 4):
+        s = lib.CALCPOINTRESULTS(**dict(FLUID, VSL=vsl[i, 0], VSG=vsg[j]))
+        assert (r.NVALID[i, j], r.NCAP[i, j], r.status[i, j]) == (s.NVALID, s.NCAP, 0)
+        n = len(s.LSLUG)
+        for f in ("HFM", "LSLUG", "LFILM", "VT", "FSLUG", "DPUNIT", "RLSLF"):
+            assert list(getattr(r, f)[i, j, :n]) == list(getattr(s, f)), (f, i, j)
+            assert np.isnan(getattr(r, f)[i, j, n:]).all()
+        if s.FSCOR is not None:
+            assert r.FSCOR[i, j] == s.FSCOR
+    # An invalid record is a status, or with errors="raise" an error naming it.
+    bad = lib.CALCPOINTRESULTS(**dict(FLUID, D=[0.05, -1.0], VSL=0.1, VSG=1.0))
+    assert bad.status[0] == 0 and bad.status[1] == 20 and bad.failed.tolist() == [False, True]
+    with pytest.raises(pipecorr.PipecorrError) as info:
+        lib.CALCPOINTRESULTS(errors="raise", **dict(FLUID, D=[0.05, -1.0], VSL=0.1, VSG=1.0))
+    assert (info.value.code, info.value.index) == (20, (1,))
+
+
+def test_matplotlib_is_imported_only_to_plot(lib):
     import os
     import subprocess
     import sys
-    code = ("import sys; sys.modules['numpy'] = None; sys.path.insert(0, %r); import pipecorr; "
-            "pipecorr.load(%r); r = pipecorr.CALCMAPRESULTS(**%r); "
-            "print(type(r.STAB).__name__, type(r.VSLGRD).__name__)"
+    code = ("import sys; sys.path.insert(0, %r); import pipecorr; pipecorr.load(%r); "
+            "pipecorr.CALCMAPRESULTS(**%r); pipecorr.pipes2; "
+            "print('matplotlib' in sys.modules, 'dask' in sys.modules, 'pandas' in sys.modules)"
             % (os.path.dirname(os.path.dirname(pipecorr.__file__)),
                os.environ.get("PIPECORR_TEST_LIBRARY") or None, GRID))
     p = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=120)
     assert p.returncode == 0, p.stderr
-    assert p.stdout.split() == ["list", "list"]
+    assert p.stdout.split() == ["False", "False", "False"]

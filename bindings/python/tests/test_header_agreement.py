@@ -1,7 +1,7 @@
 """The three ways in must describe the same exports: the C prototypes in
-include/pipecorr/*.h, the argument tables of this package and the bind(C)
-interfaces of the Fortran module agree in count, order, names, types and
-by-value versus by-reference passing."""
+include/pipecorr/*.h, the library's export table as this package reads it
+(pipecorr_exports) and the bind(C) interfaces of the Fortran module agree in
+count, order, names, types and by-value versus by-reference passing."""
 
 import glob
 import os
@@ -9,12 +9,14 @@ import re
 
 import pytest
 
-from pipecorr._tables import GOW_ARGS, TWO_PHASE
-from pipecorr._api import EXPORTS
+from pipecorr import _table as T
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(
     __file__)))))
-HEADERS = sorted(glob.glob(os.path.join(REPO, "include", "pipecorr", "*.h"))
+# The batch header is generated from the export table and checked against it
+# on the C side.
+HEADERS = sorted([h for h in glob.glob(os.path.join(REPO, "include", "pipecorr", "*.h"))
+                  if os.path.basename(h) != "batch.h"]
                  + glob.glob(os.path.join(REPO, "include", "pipecorr.h")))
 FORTRAN = os.path.join(REPO, "bindings", "fortran", "pipecorr.f90")
 
@@ -71,18 +73,9 @@ def fortran_interfaces():
 PROTOS = c_prototypes()
 IFACES = fortran_interfaces()
 
-_KIND = {  # table kind -> (C base type, C pointer)
-    "flag": ("int32_t", False), "i": ("int32_t", False), "ierr": ("int32_t", True),
-    "oi": ("int32_t", True), "d": ("double", False), "unused": ("double", False),
-    "io": ("double", True), "od": ("double", True), "din": ("double", True),
-}
-_RECORD_EXPORTS = {
-    "CALCMAPRESULTS": ["MAPIN", "int32_t", "int32_t", "MAPDIM", "double", "double", "double"],
-    "CALCPOINTRESULTS": ["MAPIN", "int32_t", "MAPDIM"] + ["double"] * 8,
-    "h1tube": ["int32_t", "double", "double", "double", "double", "double", "int32_t"],
-    "hbtube": ["int32_t", "double", "double", "double", "double", "double", "int32_t"],
-    "hctube": ["int32_t", "double", "double", "double", "double", "double", "int32_t"],
-}
+_C_TYPE = {T.T_INT32: "int32_t", T.T_DOUBLE: "double", T.T_MAPIN: "MAPIN",
+           T.T_MAPDIM: "MAPDIM", T.T_POINT: "PIPECORR_POINT", T.T_DERIVED: "PIPECORR_DERIVED",
+           T.T_SETTINGS: "PIPECORR_SETTINGS", T.T_GRADIENT: "PIPECORR_GRADIENT"}
 
 
 def _landed(export):
@@ -90,32 +83,40 @@ def _landed(export):
         pytest.skip("%s has no prototype in the headers yet" % export)
 
 
-@pytest.mark.parametrize("export", sorted(TWO_PHASE) + ["GOW_MOD_mp_gow"])
-def test_table_matches_the_c_prototype(export):
-    _landed(export)
-    table = GOW_ARGS if export == "GOW_MOD_mp_gow" else TWO_PHASE[export][1]
-    proto = PROTOS[export]
-    assert len(proto) == len(table)
-    for pos, ((name, kind, _, _), (cname, ctype, ptr)) in enumerate(zip(table, proto), 1):
-        assert (ctype, ptr) == _KIND[kind], "%s argument %d %s" % (export, pos, cname)
-        if name is not None:
-            assert cname == name, "%s argument %d" % (export, pos)
-
-
-@pytest.mark.parametrize("export", sorted(_RECORD_EXPORTS))
-def test_record_exports_take_everything_by_reference(export):
-    _landed(export)
-    proto = PROTOS[export]
-    assert [t for _, t, _ in proto] == _RECORD_EXPORTS[export]
-    assert all(ptr for _, _, ptr in proto)
+def test_table_matches_the_c_prototypes(lib):
+    assert len(lib.table) >= 14
+    for name, e in lib.table.items():
+        _landed(name)
+        proto = PROTOS[name]
+        scalar = e.args[:e.nscalar]
+        assert len(proto) == len(scalar), name
+        for a, (cname, ctype, ptr) in zip(scalar, proto):
+            where = "%s argument %d %s" % (name, a.position, cname)
+            assert (_C_TYPE[a.type], a.passing == T.BY_REFERENCE) == (ctype, ptr), where
+            if a.role != T.UNUSED:
+                assert a.name.upper() == cname.upper(), where
+        # Only the appended status follows the scalar arguments.
+        assert all(a.position == 0 and a.role == T.STATUS for a in e.args[e.nscalar:]), name
+        assert 0 <= e.status_arg < len(e.args)
+        assert e.args[e.status_arg].role == T.STATUS, name
 
 
 _F_TYPE = {"int32_t": "integer(c_int32_t)", "double": "real(c_double)",
            "MAPIN": "type(mapin_t)", "MAPDIM": "type(mapdim_t)"}
 
 
-@pytest.mark.parametrize("export", list(EXPORTS) + ["pipecorr_set_diagnostic_sink"])
-def test_fortran_interface_matches_the_c_prototype(export):
+def _fortran_exports(lib):
+    """The exports the Fortran module binds: every family's but the operating
+    point's (its records have no Fortran types yet)."""
+    return [n for n, e in lib.table.items() if e.family != "point"]
+
+
+def test_fortran_interfaces_match_the_c_prototypes(lib):
+    for export in _fortran_exports(lib) + ["pipecorr_set_diagnostic_sink"]:
+        _fortran_matches(export)
+
+
+def _fortran_matches(export):
     _landed(export)
     assert export in IFACES, "the Fortran module has no interface bound to %s" % export
     proto, iface = PROTOS[export], IFACES[export]
@@ -131,6 +132,6 @@ def test_fortran_interface_matches_the_c_prototype(export):
             assert fname.upper() == cname.upper(), where
 
 
-def test_every_export_is_bound():
-    assert set(EXPORTS) <= set(IFACES)
-    assert len(EXPORTS) == 15
+def test_every_export_is_bound(lib):
+    assert len(_fortran_exports(lib)) >= 14
+    assert set(_fortran_exports(lib)) <= set(IFACES)

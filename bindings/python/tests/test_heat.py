@@ -3,6 +3,8 @@ field name and by position."""
 
 import math
 
+import numpy as np
+
 import pytest
 
 import pipecorr
@@ -85,3 +87,43 @@ def test_record_fields_are_checked(lib, need):
         lib.h1tube(HTOPT=[0, 0, 1, 2], HTGEO=[1.0], HTFLO=[0.1], HTPRP={0: 1.0})
     with pytest.raises(TypeError, match="HTPRP keys are field names or 1-based positions"):
         lib.h1tube(HTOPT=[0, 0, 1, 2], HTGEO=[1.0], HTFLO=[0.1], HTPRP={1.5: 1.0})
+
+
+@pytest.mark.parametrize("export, records", [
+    # h1tube: water at four flows and two bulk temperatures (shape (2, 4)).
+    ("h1tube", dict(HTOPT={"IFLD": 1, "IBC": 2, "IMTH": 1},
+                    HTGEO={"NTUBE": 1, "D": D, "ATUBE": ATUBE, "AIN": 1.0, "AOUT": 1.0,
+                           "TLEN": 2.0},
+                    HTFLO={"W": [0.005, 0.05, 0.5, 2.0]},
+                    HTPRP={"RHOL": 998.0, "CPL": 4180.0, "VISL": 1e-3, "KL": 0.6,
+                           "BETAL": 2e-4, "TB": [[300.0], [330.0]]},
+                    HTTMP={"TW": 320.0, "VISW": 6.5e-4})),
+    # The same given as an array of HTGEO records with a varying diameter.
+    ("h1tube", dict(HTOPT=[1, 2, 1, 1],
+                    HTGEO=np.array([[1.0, d, math.pi / 4 * d * d, 1.0, 1.0, 0.0, 2.0]
+                                    for d in (0.01, 0.02, 0.05)]),
+                    HTFLO=[0.05], HTPRP={"RHOL": 998.0, "CPL": 4180.0, "VISL": 1e-3, "KL": 0.6,
+                                         "BETAL": 2e-4, "TB": 300.0},
+                    HTTMP={"TW": 320.0, "VISW": 6.5e-4})),
+])
+def test_record_arrays_equal_scalar_calls(lib, need, export, records):
+    need(export)
+    fn = getattr(lib, export)
+    r = fn(**records)
+    assert r.HIN.ndim >= 1 and r.HTRES.shape == r.shape + (10,)
+    for idx in np.ndindex(*r.shape):
+        # The element's records, field by field.
+        one = {}
+        for rec, v in records.items():
+            if isinstance(v, np.ndarray) and v.ndim == 2:
+                one[rec] = list(np.broadcast_to(v, r.shape + v.shape[-1:])[idx])
+            elif isinstance(v, dict):
+                one[rec] = {k: np.broadcast_to(x, r.shape)[idx].item() for k, x in v.items()}
+            else:
+                one[rec] = [np.broadcast_to(x, r.shape)[idx].item() for x in v]
+        s = fn(**one)
+        for f in ("HIN", "NULAM", "NUTURB", "QF", "TW", "VISW", "INCONV"):
+            assert getattr(r, f)[idx] == getattr(s, f), (f, idx)
+        assert tuple(r.HTRES[idx]) == s.HTRES and tuple(r.HTSTA[idx]) == s.HTSTA
+        assert r.status[idx] == s.INCONV
+    assert len(np.unique(r.HIN)) == r.HIN.size  # the varied fields reached the export

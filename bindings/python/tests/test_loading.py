@@ -149,16 +149,27 @@ def test_wheel_built_by_the_in_tree_backend(tmp_path, lib):
 
 
 def test_pip_installs_offline(tmp_path, lib):
+    # As a new user would: a virtual environment that sees the system's
+    # packages (numpy, a required dependency, comes from there), pip without
+    # network access.
     real = _real_library(lib)
-    if subprocess.run([sys.executable, "-m", "pip", "--version"],
-                      capture_output=True).returncode != 0:
-        pytest.skip("pip is not available for %s" % sys.executable)
-    target = tmp_path / "site"
-    p = subprocess.run([sys.executable, "-m", "pip", "install", "--no-index", "--quiet",
-                        "--disable-pip-version-check", "--no-cache-dir", "--target",
-                        str(target), "--config-settings", "library=" + real, PKG_ROOT],
+    venv = tmp_path / "venv"
+    made = subprocess.run([sys.executable, "-m", "venv", "--system-site-packages", str(venv)],
+                          capture_output=True, text=True, timeout=300)
+    py = venv / "bin" / "python"
+    if made.returncode != 0 or subprocess.run([str(py), "-m", "pip", "--version"],
+                                              capture_output=True).returncode != 0:
+        pytest.skip("venv with pip is not available for %s" % sys.executable)
+    p = subprocess.run([str(py), "-m", "pip", "install", "--no-index", "--quiet",
+                        "--disable-pip-version-check", "--no-cache-dir",
+                        "--config-settings", "library=" + real, PKG_ROOT],
                        capture_output=True, text=True, timeout=300)
     assert p.returncode == 0, p.stdout + p.stderr
-    q = _probe(str(target))
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("PIPECORR_LIBRARY", "LD_LIBRARY_PATH", "PYTHONPATH")}
+    q = subprocess.run([str(py), "-c", "import pipecorr; r = pipecorr.pipes2(**%r); "
+                        "print(pipecorr.library().path); print(r.VFRAC)" % EQUAL],
+                       env=env, cwd=str(tmp_path), capture_output=True, text=True, timeout=120)
     assert q.returncode == 0, q.stderr
-    assert "next to the package" in q.stdout and str(target) in q.stdout
+    assert "next to the package" in q.stdout and str(venv) in q.stdout
+    assert q.stdout.split("\n")[1] == "0.5"

@@ -44,6 +44,25 @@ int main(void) {
         printf("FAIL error path: IERR=%d lines=%d first=%s\n", (int)IERR, count, first);
         return 1;
     }
+    /* The same point over two elements through the batch form: one input (VSG)
+     * an array, the others given once (stride 0), both elements as above. */
+    {
+        const double d[] = {0.1, 100.0, 0.5, 0.5, 50.0, 50.0, 500.0, 500.0, 500.0, 1e-3, 1e-3,
+                            0.0, 0.0, 0.1};
+        const double vsg[2] = {0.1, 0.1}, sint = 1.0, grav = 9.81;
+        int32_t ierr[2] = {-5, -5}, reg[2];
+        double vfrac[2], pgf[2], pgh[2];
+        const int32_t rc = pipecorr_pipes2_batch(
+            2, 1, NULL, 0, ierr, 1, &d[0], 0, &d[1], 0, &d[2], 0, &d[3], 0, &d[4], 0, &d[5], 0,
+            &d[6], 0, &d[7], 0, &d[8], 0, &d[9], 0, &d[10], 0, &d[11], 0, &d[12], 0, &d[13], 0,
+            vsg, 1, &sint, 0, &grav, 0, reg, 1, vfrac, 1, pgf, 1, pgh, 1);
+        if (rc != PIPECORR_BATCH_OK || ierr[0] != 0 || ierr[1] != 0 ||
+            fabs(vfrac[1] - 0.5) > 1e-12 || fabs(pgh[1] + 4905.0) > 1e-9 || pgf[0] != pgf[1]) {
+            printf("FAIL batch: rc=%d IERR=%d,%d PGH=%g\n", (int)rc, (int)ierr[0], (int)ierr[1],
+                   pgh[1]);
+            return 1;
+        }
+    }
     puts("installed pipecorr host: ok");
     return 0;
 }

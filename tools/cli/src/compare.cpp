@@ -9,6 +9,7 @@
 
 #include "common.h"
 #include "exports.h"
+#include "table.h"
 
 namespace pipecorr::cli {
 namespace {
@@ -23,6 +24,15 @@ struct Row {
     std::vector<std::string> lines;
 };
 
+json opt(const std::optional<double>& v) {
+    if (!v || !std::isfinite(*v)) return nullptr;
+    return *v;
+}
+
+std::string cell(const std::optional<double>& v, int digits = 5) { return v ? num(*v, digits) : "-"; }
+
+}  // namespace
+
 const char* method_of(const std::string& e) {
     if (e == "pipes1") return "slip";
     if (e == "pipes2") return "separated flow";
@@ -34,15 +44,6 @@ const char* method_of(const std::string& e) {
     if (e == "pipecorr_beggs_brill") return "Beggs and Brill";
     return "mechanistic";
 }
-
-json opt(const std::optional<double>& v) {
-    if (!v || !std::isfinite(*v)) return nullptr;
-    return *v;
-}
-
-std::string cell(const std::optional<double>& v, int digits = 5) { return v ? num(*v, digits) : "-"; }
-
-}  // namespace
 
 void add_compare_options(CLI::App* app, CompareOptions& o) {
     add_point_options(app, o.point);
@@ -66,9 +67,30 @@ void add_compare_options(CLI::App* app, CompareOptions& o) {
         ->capture_default_str()
         ->group(g);
     app->add_flag("--json", o.json, "print machine-readable JSON");
+    const std::string t = "Tables of points";
+    app->add_option("--input", o.input,
+                    "CSV table of points: a header row of operating-point option names (diameter, roughness, angle, "
+                    "pressure, gas-mass-flow or vsg, liquid-mass-flow or vsl, gas-density, liquid-density, "
+                    "gas-viscosity, liquid-viscosity, surface-tension, gravity), one row per point; options not in "
+                    "the table apply to every row")
+        ->group(t);
+    app->add_option("--output", o.output,
+                    "the results table: one row per point and correlation (default: standard output)")
+        ->group(t);
+    app->add_flag("--skip-bad-rows", o.skip_bad_rows,
+                  "leave out malformed rows (listed on standard error) instead of stopping")
+        ->group(t);
+    app->add_option("--threads", o.threads, "threads (0, the default: every hardware thread)")
+        ->check(CLI::NonNegativeNumber)
+        ->group(t);
 }
 
 int run_compare(const CompareOptions& o) {
+    if (!o.input.empty()) {
+        if (o.json) throw UsageError("compare: --json and --input: a table's results are CSV");
+        return run_compare_table(o, {o.input, o.output, o.skip_bad_rows, o.threads, {}});
+    }
+    if (!o.output.empty() || o.skip_bad_rows) throw UsageError("compare: --output and --skip-bad-rows need --input");
     const PointOptions& p = o.point;
     const Derived d = derive(p);
     const double rhoref = o.rhoref.value_or(p.gas_density);

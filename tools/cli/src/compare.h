@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "point.h"
 
@@ -16,9 +17,14 @@ struct CompareOptions {
     int method = 0;
     int ihcorr = 0;
     bool json = false;
+    std::string input, output;  // CSV table of points and its results
+    bool skip_bad_rows = false;
+    int threads = 0;
 };
 
 void add_compare_options(CLI::App* app, CompareOptions& o);
+// The method a two-phase export implements, in words.
+const char* method_of(const std::string& export_name);
 int run_compare(const CompareOptions& o);
 
 }  // namespace pipecorr::cli

@@ -9,6 +9,7 @@
 
 #include "common.h"
 #include "exports.h"
+#include "table.h"
 
 namespace pipecorr::cli {
 namespace {
@@ -281,6 +282,25 @@ int run_eval(const EvalOptions& o) {
         return 0;
     }
     if (!e.available) throw UsageError("eval: export " + e.name + " is not in this build of the library");
+    if (!o.input_file.empty() && is_csv_input(o.input_file)) {
+        if (o.json) throw UsageError("eval: --json and a CSV --input: a table's results are CSV");
+        TableOptions t{o.input_file, o.output_file, o.skip_bad_rows, o.threads, {}};
+        for (const auto& a : o.assignments) {
+            const auto eq = a.find('=');
+            if (eq == std::string::npos || eq == 0)
+                throw UsageError("eval: '" + a + "' is not of the form NAME=VALUE");
+            const std::string name = a.substr(0, eq);
+            if (!field_of(e, name))
+                throw UsageError("eval: unknown input '" + name + "' for " + e.name + " (run 'pipecorr eval " + e.name +
+                                 " --help')");
+            if (!t.constants.emplace(name, parse_real(std::string_view(a).substr(eq + 1), name)).second)
+                throw UsageError(name + ": given more than once");
+        }
+        if (o.print) t.constants.emplace("IPRINT", 1.0);
+        return run_eval_table(e, t);
+    }
+    if (!o.output_file.empty() || o.skip_bad_rows)
+        throw UsageError("eval: --output and --skip-bad-rows need a CSV --input table");
     Inputs in = gather(e, o);
     if (e.check) e.check(in);
     CallFrame frame(in);

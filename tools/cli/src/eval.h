@@ -9,7 +9,10 @@ namespace pipecorr::cli {
 struct EvalOptions {
     std::string export_name;
     std::vector<std::string> assignments;  // NAME=VALUE
-    std::string input_file;                // JSON object of inputs
+    std::string input_file;                // JSON object of inputs, or a CSV table of points
+    std::string output_file;               // CSV results of a table
+    bool skip_bad_rows = false;
+    int threads = 0;
     bool json = false;
     bool print = false;
     bool help = false;

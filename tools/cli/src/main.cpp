@@ -8,6 +8,7 @@
 #include "compare.h"
 #include "eval.h"
 #include "mapcmd.h"
+#include "table.h"
 #include "wellcmd.h"
 
 using namespace pipecorr::cli;
@@ -38,11 +39,21 @@ int main(int argc, char** argv) {
     eval->add_flag("-h,--help", eo.help, "this help, or with EXPORT its arguments with units");
     eval->add_option("export", eo.export_name, "export name, as in the public header");
     eval->add_option("inputs", eo.assignments, "inputs NAME=VALUE, names as in the public header (SI units)");
-    eval->add_option("--input", eo.input_file, "JSON file with an object of inputs (NAME: number)");
+    eval->add_option("--input", eo.input_file,
+                     "JSON file with an object of inputs (NAME: number), or a CSV table of points: a header "
+                     "row of input names, one row per point (evaluated on every core)");
+    eval->add_option("--output", eo.output_file, "with a CSV --input: the results table (default: standard output)");
+    eval->add_flag("--skip-bad-rows", eo.skip_bad_rows,
+                   "with a CSV --input: leave out malformed rows (listed on standard error) instead of stopping");
+    eval->add_option("--threads", eo.threads, "with a CSV --input: threads (0, the default: every hardware thread)")
+        ->check(CLI::NonNegativeNumber);
     eval->add_flag("--json", eo.json, "print machine-readable JSON");
     eval->add_flag("--print", eo.print, "set the print flag (IPRINT = 1) and show the diagnostic lines");
     eval->add_flag("--list", eo.list, "list the exports");
-    eval->footer("Inputs not given take their documented defaults; the rest are required.\n"
+    eval->footer("Inputs not given take their documented defaults; the rest are required. A CSV table's columns\n"
+                 "are named as the inputs; NAME=VALUE then gives the value of every row. Its results table\n"
+                 "repeats the input columns and adds the outputs (empty where not stored; NAME_out where an\n"
+                 "output shares an input's name), the status and its meaning.\n"
                  "Exports:\n" + export_list());
 
     CompareOptions co;

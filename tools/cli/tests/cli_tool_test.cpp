@@ -1126,4 +1126,169 @@ TEST(CliVlp, OperatingPointOnBothCurves) {
         }
 }
 
+// ---------------------------------------------------------------- tables of points
+
+std::vector<std::string> split_csv(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cell;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            out.push_back(cell);
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    out.push_back(cell);
+    return out;
+}
+
+// The rows of a CSV text as name -> cell maps.
+std::vector<std::map<std::string, std::string>> read_table(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    std::getline(in, line);
+    const auto header = split_csv(line);
+    std::vector<std::map<std::string, std::string>> rows;
+    while (std::getline(in, line)) {
+        const auto cells = split_csv(line);
+        EXPECT_EQ(cells.size(), header.size()) << line;
+        std::map<std::string, std::string> r;
+        for (size_t c = 0; c < header.size() && c < cells.size(); ++c) r[header[c]] = cells[c];
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// A table cell against the one-point JSON answer: the same double (the cell
+// is the shortest text that reads back as it), empty where not stored.
+void expect_cell(const std::string& cell, const json& value, const std::string& what) {
+    if (value.is_null()) {
+        EXPECT_EQ(cell, "") << what;
+    } else {
+        ASSERT_FALSE(cell.empty()) << what;
+        EXPECT_EQ(std::strtod(cell.c_str(), nullptr), value.get<double>()) << what;
+    }
+}
+
+TEST(CliTable, EveryRowEqualsTheOnePointEval) {
+    // Per export: fixed inputs on the command line, varied ones in the table
+    // (one row of pipes6 fails: VM far below VSG).
+    struct Case {
+        std::string name;
+        std::vector<std::string> fixed;
+        std::string table;
+    };
+    const std::vector<Case> cases = {
+        {"pipes6",
+         {"D=0.1", "XG=0.0769", "XL=0.9231", "RHOG=80", "RHOL=800", "RHONS=472.7", "GG=63.66", "GL=763.9",
+          "VISG=1.5e-5", "VISL=0.002", "VSL=0.9549", "GRAV=9.81", "P=1e7", "SIGMA=0.02", "EPS=4.6e-4",
+          "EPSMIN=0", "ICHOKE=1"},
+         "GM,VM,VSG,SINT\n827.6,1.7507,0.7958,0.866\n827.6,1.7507,0.7958,0\n827.6,3.7,40,1\n900,12,11,0.5\n"},
+        {"GOW_MOD_mp_gow",
+         {"D=0.1", "EPS=1e-4", "RHOG=20", "RHOO=850", "RHOW=1000", "VISG=1.5e-5", "VISO=5e-3", "VISW=1e-3",
+          "SIGGO=0.025", "SIGGW=0.07", "SIGOW=0.03", "P=2e6"},
+         "ANG,VSG,VSO,VSW\n2,1.5,0.3,0.2\n90,0.2,3,0.1\n-5,8,0.01,0.02\n"},
+        {"h1tube",
+         {"IBC=2", "IMTH=1", "D=0.02", "TLEN=2", "RHOL=998", "CPL=4180", "VISL=1e-3", "KL=0.6", "BETAL=2e-4"},
+         "IFLD,W,TB,TW\n1,0.05,300,320\n1,0.5,300,280\n-1,0.01,350,300\n"},
+    };
+    const fs::path dir = scratch("table-eval");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_text(dir / "in.csv", c.table);
+        std::vector<std::string> args = {"eval", c.name, "--input", (dir / "in.csv").string(), "--output",
+                                         (dir / "out.csv").string()};
+        args.insert(args.end(), c.fixed.begin(), c.fixed.end());
+        const Result r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");  // no progress bar: standard error is not a terminal
+        const auto rows = read_table(slurp(dir / "out.csv"));
+        const auto in_rows = read_table(c.table);
+        ASSERT_EQ(rows.size(), in_rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            std::vector<std::string> one = {"eval", c.name, "--json"};
+            one.insert(one.end(), c.fixed.begin(), c.fixed.end());
+            for (const auto& [k, v] : in_rows[i]) {
+                one.push_back(k + "=" + v);
+                EXPECT_EQ(rows[i].at(k), v) << "the input column as read";
+            }
+            const Result single = run(one);  // exit 1 where the export fails
+            const json j = json::parse(single.out);
+            for (const auto& [name, value] : j["outputs"].items()) {
+                if (name == "IERR") continue;  // the status column
+                const std::string col = in_rows[i].count(name) ? name + "_out" : name;
+                if (!rows[i].count(col)) continue;  // record positions the table does not repeat
+                expect_cell(rows[i].at(col), value, name + " row " + std::to_string(i));
+            }
+            const std::string st = c.name == "pipes6" ? "IERR" : "STATUS";
+            ASSERT_TRUE(rows[i].count(st));
+            EXPECT_EQ(rows[i].at(st) != "0", j["status"]["failed"].get<bool>() && c.name != "h1tube")
+                << "row " << i;
+        }
+    }
+}
+
+TEST(CliTable, MalformedRowStopsWithNothingWrittenOrIsSkipped) {
+    const fs::path dir = scratch("table-bad");
+    write_text(dir / "in.csv",
+               "GM,VM,VSG,SINT\n827.6,1.7507,0.7958,0.866\n\n827.6,1.7507,fast,0.866\n827.6,1.7507\n"
+               "827.6,1.7507,0.7958,0.5\n");
+    write_text(dir / "out.csv", "kept\n");
+    std::vector<std::string> args = {"eval", "pipes6", "--input", (dir / "in.csv").string(), "--output",
+                                     (dir / "out.csv").string()};
+    for (const char* a : {"D=0.1", "XG=0.0769", "XL=0.9231", "RHOG=80", "RHOL=800", "RHONS=472.7", "GG=63.66",
+                          "GL=763.9", "VISG=1.5e-5", "VISL=0.002", "VSL=0.9549", "GRAV=9.81", "P=1e7",
+                          "SIGMA=0.02", "EPS=4.6e-4", "EPSMIN=0", "ICHOKE=1"})
+        args.push_back(a);
+    Result r = run(args);
+    EXPECT_EQ(r.status, 2);
+    // Line numbers count the blank line; the column is named.
+    EXPECT_NE(r.err.find("line 4, column 3 (VSG): 'fast' is not a finite number"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 5: 2 fields, the header has 4"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("nothing written"), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(dir / "out.csv"), "kept\n");
+    args.push_back("--skip-bad-rows");
+    r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("skipped line 4, column 3 (VSG)"), std::string::npos) << r.err;
+    const auto rows = read_table(slurp(dir / "out.csv"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("SINT"), "0.866");
+    EXPECT_EQ(rows[1].at("SINT"), "0.5");
+    // An unknown column is refused before any row is read.
+    write_text(dir / "in.csv", "GM,VM,VSGX,SINT\n1,2,3,4\n");
+    r = run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 1, column 3 (VSGX): unknown input for pipes6"), std::string::npos) << r.err;
+}
+
+TEST(CliTable, CompareEveryRowEqualsTheOnePointCompare) {
+    const fs::path dir = scratch("table-compare");
+    write_text(dir / "pts.csv", "vsg,vsl,angle\n20,0.05,90\n1,1,45\n0.5,2,-10\n");
+    const Result r = run({"compare", "--input", (dir / "pts.csv").string(), "--roughness", "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = read_table(r.out);
+    const std::vector<std::vector<std::string>> pts = {{"20", "0.05", "90"}, {"1", "1", "45"}, {"0.5", "2", "-10"}};
+    for (size_t p = 0; p < pts.size(); ++p) {
+        const json j = run_json({"compare", "--json", "--roughness", "0", "--vsg", pts[p][0], "--vsl", pts[p][1],
+                                 "--angle", pts[p][2]});
+        const size_t nc = j["correlations"].size();
+        ASSERT_GE(nc, 8u);
+        ASSERT_EQ(rows.size(), pts.size() * nc);
+        for (size_t c = 0; c < nc; ++c) {
+            const auto& row = rows[p * nc + c];
+            const json& k = j["correlations"][c];
+            EXPECT_EQ(row.at("export"), k["export"].get<std::string>());
+            EXPECT_EQ(row.at("vsg"), pts[p][0]);
+            EXPECT_EQ(std::stoi(row.at("IERR")), k["IERR"].get<int>());
+            for (const char* f : {"VFRAC", "PGF", "PGH", "ACCF", "total"})
+                expect_cell(row.at(f), k[f], k["export"].get<std::string>() + " " + f);
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,26 @@
+# The named batch forms in include/pipecorr/batch.h, their definitions in
+# batch/named.cpp and the batch names in batch/exports.txt are what the
+# export table gives (scripts/regen-batch-sources rewrites all three).
+execute_process(COMMAND ${GEN} c-prototypes OUTPUT_VARIABLE protos RESULT_VARIABLE rc)
+if(rc)
+  message(FATAL_ERROR "exportgen failed: ${rc}")
+endif()
+file(READ ${SRC}/include/pipecorr/batch.h header)
+string(REGEX MATCH "/\\* BEGIN BATCH PROTOTYPES \\*/\n(.*)/\\* END BATCH PROTOTYPES \\*/" _ "${header}")
+if(NOT CMAKE_MATCH_1 STREQUAL protos)
+  message(FATAL_ERROR "include/pipecorr/batch.h: the named batch prototypes differ from the "
+                      "export table; run scripts/regen-batch-sources")
+endif()
+execute_process(COMMAND ${GEN} c-definitions OUTPUT_VARIABLE defs)
+file(READ ${SRC}/batch/named.cpp named)
+if(NOT named STREQUAL defs)
+  message(FATAL_ERROR "batch/named.cpp differs from the export table; run scripts/regen-batch-sources")
+endif()
+execute_process(COMMAND ${GEN} exports OUTPUT_VARIABLE names)
+file(STRINGS ${SRC}/batch/exports.txt listed REGEX "^pipecorr_.+_batch$")
+string(REPLACE "\n" ";" names "${names}")
+list(REMOVE_ITEM names "")
+if(NOT listed STREQUAL names)
+  message(FATAL_ERROR "batch/exports.txt lists other batch forms than the export table: ${listed} / ${names}")
+endif()
+message(STATUS "batch sources agree with the export table")
