@@ -237,6 +237,22 @@ TEST(TraverseTemperature, ProfilesAtTheSurveyPoints) {
         EXPECT_NEAR(rows[3].T, 347.253194, 1e-5);
         EXPECT_NEAR(rows[6].T, 378.0, 1e-9);
     }
+    // A relaxation distance far below the interval length (e^(-3000/1) = 0): the
+    // top-down march keeps the given sand-face temperature 400 K at the bottom
+    // (it came out 378 K, the geothermal value, or NaN), and the wellhead is at
+    // Tg(0) + g A = 288 + 0.03 K.
+    Line two(3000.0, 0.0, 2);
+    two.well.TKIND = PIPECORR_TEMP_RAMEY;
+    two.well.TSURF = 288.0;
+    two.well.GEOGRAD = 0.03;
+    two.well.TBOTTOM = 400.0;
+    for (double relax : {40.0, 1.0}) {
+        two.well.RELAX = relax;
+        PIPECORR_TRAVERSE_OPTIONS o = s.opt;
+        ASSERT_EQ(pipecorr_traverse(&two.well, &s.fluid, &s.rates, &o, rows.data(), 2, &res), PIPECORR_TRAV_OK);
+        EXPECT_DOUBLE_EQ(res.T_END, 400.0) << relax;
+        EXPECT_NEAR(rows[0].T, 288.0 + 0.03 * relax, 1e-9) << relax;
+    }
     // Linear in TVD and in the point index agree on a uniform vertical well;
     // per-point values are taken as given.
     l.well.TKIND = PIPECORR_TEMP_LINEAR_TVD;
@@ -257,12 +273,13 @@ TEST(TraverseTemperature, ProfilesAtTheSurveyPoints) {
 }
 
 TEST(TraverseTemperature, ShiuBeggsRelaxationDistance) {
-    // A = 0.0063 w^0.4882 rho_L^2.915 d^-0.3476 p_wh^0.2519 g_o^4.724 g_g^0.525 ft with
-    // w = 5 lbm/s, rho_L = 60 lbm/ft3, d = 2.441 in, p_wh = 200 psig, g_o = 0.85, g_g = 0.65:
-    // 0.0063 * 2.19400 * 152514.4 * 0.73330 * 3.79865 * 0.46406 * 0.79759 = 2173.47 ft.
+    // A = 0.0063 w^0.4882 rho_L^2.9150 d^-0.3476 p_wh^0.2219 API^0.2519 g_g^4.7240 ft
+    // with w = 5 lbm/s, rho_L = 60 lbm/ft3, d = 2.441 in, p_wh = 200 psig, 35 API,
+    // g_g = 0.65: 0.0063 * 2.19400 * 152514.4 * 0.733300 * 3.24040 * 2.44879 * 0.130678
+    // = 1602.96 ft.
     const double a = pipecorr::traverse::shiu_beggs_relaxation(5 * 0.45359237, 60 * 16.01846337396014,
-                                                               2.441 * 0.0254, 200 * kPsi, 0.85, 0.65);
-    EXPECT_NEAR(a / kFt, 2173.47, 0.01);
+                                                               2.441 * 0.0254, 200 * kPsi, 35.0, 0.65);
+    EXPECT_NEAR(a / kFt, 1602.96, 0.01);
 }
 
 TEST(TraverseResults, RowsHoldTheirParts) {
@@ -341,6 +358,62 @@ TEST(TraverseFailures, ReportedWithDepthAndCode) {
     EXPECT_LT(r.res.MD_FAIL, s.survey.md.back());
     ASSERT_GT(r.res.NPOINTS, 0);
     EXPECT_GT(r.rows[0].MD, r.res.MD_FAIL);
+
+    // The rows of a failed bottom-up march are in MD order too, and end at the
+    // known bottom-hole pressure (400 psia: the march fails part-way up).
+    o.PKNOWN = 400 * kPsi;
+    r = run(s, o);
+    EXPECT_EQ(r.status, PIPECORR_TRAV_PRESSURE);
+    ASSERT_GT(r.rows.size(), 2u);
+    for (size_t i = 1; i < r.rows.size(); ++i) EXPECT_GT(r.rows[i].MD, r.rows[i - 1].MD) << i;
+    EXPECT_EQ(r.rows.back().MD, s.survey.md.back());
+    EXPECT_EQ(r.rows.back().P, 400 * kPsi);
+    EXPECT_GT(r.rows.front().MD, r.res.MD_FAIL);
+}
+
+TEST(TraverseFailures, ChokedWellheadIsAPressureFailure) {
+    // 0.5 in tubing, 3000 STB/d oil at 20000 scf/STB, wellhead 30 psia, 100 F:
+    // 60 MMscf/d is 19.66 sm3/s; B_g = 0.0283 Z T/p = 0.0283 * 0.996 * 559.67/30
+    // = 0.526 ft3/scf gives v_sg = 19.66 * 0.526/1.2668e-4 m2 = 81600 m/s; the mass
+    // flux rho_ns v_m = (4.69 kg/s oil + 15.64 kg/s gas)/1.2668e-4 = 160500 kg/(m2 s),
+    // so Ek = rho_ns v_m v_sg/p = 160500 * 81600/206843 = 63000, far above 1:
+    // the well cannot carry this rate. Every correlation says so at the wellhead:
+    // pipes6 and Beggs and Brill by their own choke codes, the others by the
+    // pressure status (a trial pressure of the first interval's iteration used to
+    // leave the property range and report a non-physical property at MD 13.9 m).
+    std::vector<double> md{0.0, 1000 * kFt, 2000 * kFt, 3000 * kFt}, inc(4, 0.0);
+    PIPECORR_WELL w{};
+    w.N = 4;
+    w.MD = md.data();
+    w.INC = inc.data();
+    w.ID0 = 0.5 * kIn;
+    w.ROUGH0 = 0.0006 * kIn;
+    w.TKIND = PIPECORR_TEMP_LINEAR_TVD;
+    w.TTOP = kelvin(100.0);
+    w.TBOTTOM = kelvin(150.0);
+    w.TSURF = w.GEOGRAD = w.RELAX = NAN;
+    const PIPECORR_FLUID f{35.0, 0.65, 1.07, 0.0, 0.0, NAN, NAN, PIPECORR_Z_KAREEM, 0};
+    const PIPECORR_RATES r{3000 * kStbPerDay, 0.0, 20000 * kScfPerStb, PIPECORR_GAS_GLR, 0};
+    struct Case {
+        int32_t corr, status, code;
+    };
+    const Case cases[] = {{PIPECORR_CORR_PIPES1, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES2, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES4, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES7, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES10, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_GOW, PIPECORR_TRAV_PRESSURE, 0},
+                          {PIPECORR_CORR_PIPES6, PIPECORR_TRAV_CORRELATION, -3},
+                          {PIPECORR_CORR_BEGGS_BRILL, PIPECORR_TRAV_CORRELATION, -34}};
+    for (const Case& c : cases) {
+        PIPECORR_TRAVERSE_OPTIONS o = options(30 * kPsi, c.corr);
+        std::vector<PIPECORR_TRAVERSE_POINT> rows(4);
+        PIPECORR_TRAVERSE_RESULT res;
+        EXPECT_EQ(pipecorr_traverse(&w, &f, &r, &o, rows.data(), 4, &res), c.status) << c.corr;
+        EXPECT_EQ(res.CODE, c.code) << c.corr;
+        EXPECT_EQ(res.MD_FAIL, 0.0) << c.corr;
+        EXPECT_EQ(res.NPOINTS, 0) << c.corr;
+    }
 }
 
 TEST(TraverseFailures, InvalidInputsAreNamed) {

@@ -80,7 +80,7 @@ void griffith_gradient(const Case& c, double d, double rough, double sint, Eval&
 
 // The gradient along the flow at pressure p (Pa), temperature t (K), flow
 // inclination angle (degrees above horizontal), diameter d and roughness (m).
-Eval evaluate(const Case& c, double p, double t, double angle, double d, double rough) noexcept {
+Eval gradient_at(const Case& c, double p, double t, double angle, double d, double rough) noexcept {
     Eval e;
     if (!finite_pos(p)) {
         e.status = PIPECORR_TRAV_PRESSURE;
@@ -193,6 +193,29 @@ Eval evaluate(const Case& c, double p, double t, double angle, double d, double 
     return e;
 }
 
+// Correlations that test choking themselves (pipes6, pipes8, pipes9 in mist
+// flow under SETTINGS.ICHOKE; Beggs and Brill always).
+bool tests_choking(int32_t corr) noexcept {
+    return corr == PIPECORR_CORR_PIPES6 || corr == PIPECORR_CORR_PIPES8 || corr == PIPECORR_CORR_PIPES9 ||
+           corr == PIPECORR_CORR_BEGGS_BRILL;
+}
+
+// The gradient, with choking tested for the correlations that do not: the
+// kinetic-energy term of the expanding gas Ek = rho_ns v_m v_sg / p (no-slip
+// density) reaches 1 where the mixture moves at its critical velocity; beyond
+// it no gradient of any correlation describes the flow: PIPECORR_TRAV_PRESSURE.
+Eval evaluate(const Case& c, double p, double t, double angle, double d, double rough) noexcept {
+    Eval e = gradient_at(c, p, t, angle, d, rough);
+    if (e.status != PIPECORR_TRAV_OK || tests_choking(c.opt->CORRELATION) || !(e.vsg > 0.0)) return e;
+    const double mass_flux = e.vso * e.rhoo + e.vsw * e.rhow + e.vsg * e.rhog;  // rho_ns v_m, kg/(m2 s)
+    if (mass_flux * e.vsg / p >= 1.0) {
+        Eval choked;
+        choked.status = PIPECORR_TRAV_PRESSURE;
+        return choked;
+    }
+    return e;
+}
+
 double interval_d(const PIPECORR_WELL& w, int32_t i) noexcept { return w.ID ? w.ID[i] : w.ID0; }
 double interval_rough(const PIPECORR_WELL& w, int32_t i) noexcept { return w.ROUGH ? w.ROUGH[i] : w.ROUGH0; }
 
@@ -211,8 +234,8 @@ struct Thermal {
 double geothermal(const PIPECORR_WELL& w, double tvd) noexcept { return w.TSURF + w.GEOGRAD * tvd; }
 
 // Ramey excess over survey interval i carried from one end to the other
-// (forward: in the direction of flow, where theta relaxes).
-double ramey_carry(const Case& c, const Thermal& th, int32_t i, double theta, bool forward) noexcept {
+// in the direction of flow, where theta relaxes.
+double ramey_carry(const Case& c, const Thermal& th, int32_t i, double theta) noexcept {
     const PIPECORR_WELL& w = *c.well;
     const double len = w.MD[i + 1] - w.MD[i];
     const double step = tvd_step(w, i);
@@ -220,7 +243,7 @@ double ramey_carry(const Case& c, const Thermal& th, int32_t i, double theta, bo
     const double s = (c.up_well ? 1.0 : -1.0) * w.GEOGRAD * step / len;
     const double e = std::exp(-len / th.relax);
     const double src = s * th.relax * (1.0 - e);
-    return forward ? theta * e + src : (theta - src) / e;
+    return theta * e + src;
 }
 
 }  // namespace
@@ -243,17 +266,17 @@ double tvd_step(const PIPECORR_WELL& w, int32_t i) noexcept {
     }
 }
 
-double shiu_beggs_relaxation(double mass_flow, double rho_liquid, double d, double pwh_gauge, double oil_sgv,
+double shiu_beggs_relaxation(double mass_flow, double rho_liquid, double d, double pwh_gauge, double api,
                              double gas_sg) noexcept {
-    // Shiu and Beggs (1980), wellhead pressure known: A = 0.0063 w^0.4882
-    // rho_L^2.915 d^-0.3476 p_wh^0.2519 g_o^4.724 g_g^0.525 (ft; lbm/s, lbm/ft3,
-    // in, psig, oil specific gravity, gas gravity); fitted on 270 flowing oil wells.
+    // Shiu and Beggs (1980), wellhead pressure known: A = C0 w^C1 rho_L^C2 d^C3
+    // p_wh^C4 API^C5 g_g^C6 ft, C = 0.0063, 0.4882, 2.9150, -0.3476, 0.2219,
+    // 0.2519, 4.7240 (w lbm/s, rho_L lbm/ft3, d in, p_wh psig, degAPI, air = 1).
     const double w = mass_flow / 0.45359237;
     const double rho = rho_liquid / u::kKgM3PerLbFt3;
     const double din = d / 0.0254;
     const double pwh = pwh_gauge / u::kPaPerPsi;
     const double a = 0.0063 * std::pow(w, 0.4882) * std::pow(rho, 2.915) * std::pow(din, -0.3476) *
-                     std::pow(pwh, 0.2519) * std::pow(oil_sgv, 4.724) * std::pow(gas_sg, 0.525);
+                     std::pow(pwh, 0.2219) * std::pow(api, 0.2519) * std::pow(gas_sg, 4.724);
     return a * u::kMPerFt;
 }
 
@@ -434,17 +457,25 @@ struct March {
         double dp = c.flow_sign * e.dpds * dmd;
         bool converged = false;
         double lo = kNaN, hi = kNaN;  // iterates with residual <= 0 and > 0
+        const bool can_split = depth < o.MAXDEPTH;
+        // An iterate is a trial, not a state of the well: where its mean pressure
+        // leaves the physical range (p <= 0, properties or correlation failing
+        // there) the piece is too long for the gradient and is halved; only the
+        // finest piece reports the failure.
+        bool trial_failed = false;
         const auto residual_of = [&](double x, double& r) {
             const double pm = p + 0.5 * x;
-            if (!(pm > 0.0)) return fail(PIPECORR_TRAV_PRESSURE, 0, 0.5 * (n0.md + n1.md));
-            const Eval em = eval(pm, tm, incm);
-            if (em.status != PIPECORR_TRAV_OK) return fail(em.status, em.code, 0.5 * (n0.md + n1.md));
+            const Eval em = pm > 0.0 ? eval(pm, tm, incm) : Eval{PIPECORR_TRAV_PRESSURE};
+            if (em.status != PIPECORR_TRAV_OK) {
+                trial_failed = can_split;
+                return can_split ? false : fail(em.status, em.code, 0.5 * (n0.md + n1.md));
+            }
             r = x - c.flow_sign * em.dpds * dmd;
             return true;
         };
         for (int32_t it = 0; it < o.MAXITER; ++it) {
             double r;
-            if (!residual_of(dp, r)) return false;
+            if (!residual_of(dp, r)) return trial_failed && halve(f0, f1, depth);
             (r > 0.0 ? hi : lo) = dp;
             const double dpn = dp - r;
             const bool done = std::fabs(r) <= o.TOL;
@@ -454,7 +485,6 @@ struct March {
                 break;
             }
         }
-        const bool can_split = depth < o.MAXDEPTH;
         if (!converged && can_split) return halve(f0, f1, depth);
         if (!converged && !std::isnan(lo) && !std::isnan(hi)) {
             // The gradient jumps (a regime boundary) inside the finest piece and the
@@ -475,7 +505,11 @@ struct March {
             return fail(PIPECORR_TRAV_PRESSURE, 0, n1.md);
         }
         const Eval e1 = eval(p1, n1.t, n1.inc);
-        if (e1.status != PIPECORR_TRAV_OK) return fail(e1.status, e1.code, n1.md);
+        if (e1.status != PIPECORR_TRAV_OK) {
+            // Found at the end of a piece that can still be halved: find the failure's depth there.
+            if (can_split) return halve(f0, f1, depth);
+            return fail(e1.status, e1.code, n1.md);
+        }
         const double big = std::max(std::fabs(e.dpds), std::fabs(e1.dpds));
         if (can_split && std::fabs(e1.dpds - e.dpds) > o.SPLIT_REL * big) return halve(f0, f1, depth);
         p = p1;
@@ -551,7 +585,7 @@ int32_t run(const PIPECORR_WELL& w, const PIPECORR_FLUID& fluid, const PIPECORR_
     const double tvd_last = w.TVDMETHOD == PIPECORR_TVD_GIVEN ? w.TVD[n - 1] : tvd;
 
     // Ramey: the excess temperature at the flow's inlet, carried to the march start.
-    double theta = 0.0;
+    double theta = 0.0, theta_in = 0.0;  // excess at the march position, at the flow's inlet
     if (w.TKIND == PIPECORR_TEMP_RAMEY) {
         th.relax = w.RELAX;
         if (std::isnan(th.relax)) {
@@ -564,19 +598,19 @@ int32_t run(const PIPECORR_WELL& w, const PIPECORR_FLUID& fluid, const PIPECORR_
             const double rho_air_st = 0.0764 * u::kKgM3PerLbFt3;
             const double mass = c.qo * osg * rho_w_st + c.qw * fluid.WATER_SG * rho_w_st + c.qg * gsg * rho_air_st;
             th.relax = shiu_beggs_relaxation(mass, rho_l, interval_d(w, 0),
-                                             opt.PKNOWN - kStdPressurePsia * u::kPaPerPsi, osg, gsg);
+                                             opt.PKNOWN - kStdPressurePsia * u::kPaPerPsi, fluid.API, gsg);
             if (!finite_pos(th.relax)) return res.STATUS = PIPECORR_TRAV_BAD_TEMPERATURE;
         }
         if (c.up_well) {
             const double tin = std::isnan(w.TBOTTOM) ? geothermal(w, tvd_last) : w.TBOTTOM;
-            theta = tin - geothermal(w, tvd_last);
+            theta = theta_in = tin - geothermal(w, tvd_last);
             if (opt.KNOWN_AT == PIPECORR_KNOWN_TOP)
-                for (int32_t i = n - 2; i >= 0; --i) theta = ramey_carry(c, th, i, theta, true);
+                for (int32_t i = n - 2; i >= 0; --i) theta = ramey_carry(c, th, i, theta);
         } else {
             const double tin = std::isnan(w.TTOP) ? geothermal(w, th.tvd0) : w.TTOP;
-            theta = tin - geothermal(w, th.tvd0);
+            theta = theta_in = tin - geothermal(w, th.tvd0);
             if (opt.KNOWN_AT == PIPECORR_KNOWN_BOTTOM)
-                for (int32_t i = 0; i + 1 < n; ++i) theta = ramey_carry(c, th, i, theta, true);
+                for (int32_t i = 0; i + 1 < n; ++i) theta = ramey_carry(c, th, i, theta);
         }
     }
     const auto temperature = [&](int32_t i, double tvd_i) {
@@ -613,7 +647,20 @@ int32_t run(const PIPECORR_WELL& w, const PIPECORR_FLUID& fluid, const PIPECORR_
         const double dt = tvd_step(w, iv);
         tvd_cur += top_down ? dt : -dt;
         if (w.TVDMETHOD == PIPECORR_TVD_GIVEN) tvd_cur = w.TVD[j];
-        if (w.TKIND == PIPECORR_TEMP_RAMEY) theta = ramey_carry(c, th, iv, theta, top_down != c.up_well);
+        if (w.TKIND == PIPECORR_TEMP_RAMEY) {
+            if (top_down != c.up_well) {
+                theta = ramey_carry(c, th, iv, theta);
+            } else {
+                // Marching against the flow: undoing a relaxation step divides by
+                // e^(-L/A) and loses the inlet's excess where L >> A; carry from the
+                // inlet in the direction of flow instead (N - 1 steps at most).
+                theta = theta_in;
+                if (c.up_well)
+                    for (int32_t i = n - 2; i >= j; --i) theta = ramey_carry(c, th, i, theta);
+                else
+                    for (int32_t i = 0; i < j; ++i) theta = ramey_carry(c, th, i, theta);
+            }
+        }
         m.b = {w.MD[j], w.INC[j], tvd_cur, temperature(j, tvd_cur)};
         m.survey_b = j;
         m.d = interval_d(w, iv);
@@ -624,10 +671,12 @@ int32_t run(const PIPECORR_WELL& w, const PIPECORR_FLUID& fluid, const PIPECORR_
                          0);
     }
     res.NPOINTS = m.rows;
+    // A bottom-up march writes its rows upward: put them in MD order on every
+    // exit, a failure's rows included.
+    if (out && !top_down) std::reverse(out, out + std::min(m.rows, cap));
     if (!ok) return res.STATUS;
     res.P_END = m.p;
     res.T_END = m.b.t;
-    if (out && !top_down) std::reverse(out, out + std::min(m.rows, cap));
     res.STATUS = m.rows > cap && out ? PIPECORR_TRAV_CAPACITY : PIPECORR_TRAV_OK;
     return res.STATUS;
 }

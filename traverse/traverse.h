@@ -37,8 +37,10 @@ double tvd_step(const PIPECORR_WELL& well, int32_t i) noexcept;
 
 // Shiu and Beggs (1980) relaxation distance of Ramey's heat-loss solution, m,
 // from the total mass flow (kg/s), the stock-tank liquid density (kg/m3), the
-// diameter (m), the wellhead gauge pressure (Pa) and the oil and gas gravities.
-double shiu_beggs_relaxation(double mass_flow, double rho_liquid, double d, double pwh_gauge, double oil_sg,
+// diameter (m), the wellhead gauge pressure (Pa), the oil gravity (degAPI) and
+// the gas specific gravity (air = 1); the fit itself takes lbm/s, lbm/ft3, in,
+// psig, degAPI and gives ft (converted here).
+double shiu_beggs_relaxation(double mass_flow, double rho_liquid, double d, double pwh_gauge, double api,
                              double gas_sg) noexcept;
 
 // Inflow relation and the operating point (see the exports).

@@ -58,7 +58,13 @@
  *                                      converge at the finest sub-division
  *    10 PIPECORR_TRAV_PRESSURE         the pressure fell to or below zero (the
  *                                      well cannot lift the flow to the known
- *                                      pressure, or the rate is choked)
+ *                                      pressure), or the flow is choked at a
+ *                                      point: Ek = rho_ns v_m v_sg / p >= 1
+ *                                      (no-slip density, the criterion pipes6,
+ *                                      pipes8, pipes9 and Beggs and Brill apply
+ *                                      themselves and report as status 8 with
+ *                                      their own code); the well cannot carry
+ *                                      the rate at that pressure
  *    11 PIPECORR_TRAV_PROPERTY         a fluid property is not physical at a
  *                                      point (e.g. Z <= 0)
  * Rows already written before a failure stay valid; the failing point and
@@ -203,7 +209,10 @@ typedef struct PIPECORR_WELL {
                           RAMEY: flowing temperature at MD[N-1] (the sand face) */
     double TSURF;      /* K, RAMEY: undisturbed earth temperature at TVD 0 */
     double GEOGRAD;    /* K/m, RAMEY: geothermal gradient (> 0, increasing with TVD) */
-    double RELAX;      /* m, RAMEY: relaxation distance; NaN: Shiu-Beggs from the flow */
+    double RELAX;      /* m, RAMEY: relaxation distance; NaN: Shiu and Beggs (1980) from
+                          the total stock-tank mass flow, the stock-tank liquid density,
+                          the first interval's diameter, the wellhead gauge pressure
+                          (top-down only), the oil API gravity and the gas gravity */
 } PIPECORR_WELL;
 
 /* Options of a traverse. 112 bytes. */
@@ -219,7 +228,10 @@ typedef struct PIPECORR_TRAVERSE_OPTIONS {
                             ends differ by more than SPLIT_REL times the larger (default 0.2) */
     double MAXLEN;       /* m, > 0: a survey interval longer than this is first cut into
                             equal pieces no longer than MAXLEN, at most 1024 (default 30 m) */
-    double GRAV;         /* m/s2, > 0 (default 9.80665) */
+    double GRAV;         /* m/s2, > 0 (default 9.80665): gravity of the two-phase
+                            correlations and the single-phase liquid gradient; the
+                            three-phase model (PIPECORR_CORR_GOW) uses its own fixed
+                            g = 9.81 whatever GRAV says */
     int32_t MAXDEPTH;    /* 0..12: halvings of one piece at most (default 6) */
     int32_t SUBPOINTS;   /* 1: write the sub-division points too; 0: survey points only (default) */
     int32_t GRIFFITH_WALLIS; /* 1: pipes7 takes the Griffith-Wallis bubble flow where the
@@ -386,8 +398,9 @@ PIPECORR_API int32_t pipecorr_traverse_capacity(const PIPECORR_WELL *WELL,
  *  6 CAPACITY int32                             value rows OUT can hold
  *  7 RES      PIPECORR_TRAVERSE_RESULT*         ref  out: always written
  * Returns RES->STATUS. With too small a CAPACITY the traverse still runs to
- * the end: the first CAPACITY rows are written (in march order), P_END is
- * valid, NPOINTS holds the rows needed and the status is CAPACITY.
+ * the end: the first CAPACITY rows of the march are written (from the known
+ * end; in MD order), P_END is valid, NPOINTS holds the rows needed and the
+ * status is CAPACITY.
  *
  * Method: the survey is marched interval by interval from the known end. On
  * each interval (or sub-interval) the pressure change is the gradient at the
@@ -395,7 +408,10 @@ PIPECORR_API int32_t pipecorr_traverse_capacity(const PIPECORR_WELL *WELL,
  * fixed-point iteration to TOL; the inclination is the mean of the
  * inclinations at its ends. An interval is halved while the gradients at its
  * ends differ by more than SPLIT_REL of the larger, or while its iteration does
- * not converge, MAXDEPTH times at most. Black-oil properties as in
+ * not converge, MAXDEPTH times at most, or while an iterate's mean pressure
+ * leaves the physical range (p <= 0, a property or the correlation failing
+ * there: the failure is reported only where the finest piece still meets it).
+ * Black-oil properties as in
  * pipecorr_blackoil; the liquid the two-phase correlations see is the oil and
  * water averaged with the stock-tank rates as weights; the three-phase model
  * gets oil and water apart. Where no free gas is present, a two-phase

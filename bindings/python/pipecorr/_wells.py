@@ -177,7 +177,7 @@ STATUS = {
     9: ("no convergence", "an interval's pressure change did not converge at the finest "
                           "sub-division"),
     10: ("pressure", "the pressure fell to or below zero (the well cannot lift the flow to the "
-                     "known pressure, or the rate is choked)"),
+                     "known pressure), or the flow is choked (Ek >= 1)"),
     11: ("property", "a fluid property is not physical at a point (e.g. Z <= 0)"),
 }
 _INPUT_ERRORS = (1, 2, 3, 4, 5, 6)

@@ -84,7 +84,7 @@ std::string status_meaning(int32_t s) {
     case PIPECORR_TRAV_CAPACITY: return "output too short";
     case PIPECORR_TRAV_CORRELATION: return "the correlation failed";
     case PIPECORR_TRAV_NO_CONVERGENCE: return "an interval's pressure change did not converge";
-    case PIPECORR_TRAV_PRESSURE: return "the pressure fell to zero";
+    case PIPECORR_TRAV_PRESSURE: return "the pressure fell to zero or the flow is choked (Ek >= 1)";
     case PIPECORR_TRAV_PROPERTY: return "a fluid property is not physical";
     default: return "status " + std::to_string(s);
     }
@@ -155,7 +155,7 @@ void add_well_options(CLI::App* app, WellOptions& o) {
     app->add_flag("--griffith-wallis", o.griffith_wallis,
                   "pipes7: Griffith-Wallis bubble flow where their criterion says bubble flow (off by default)")
         ->group(c);
-    app->add_option("--max-length", o.max_length, "longest interval before sub-division [m | ft] (default 100 m)")
+    app->add_option("--max-length", o.max_length, "longest interval before sub-division [m | ft] (default 30 m)")
         ->group(c);
     app->add_option("--tolerance", o.tolerance, "convergence of an interval's pressure change [Pa | psi] (default 1 Pa)")
         ->group(c);
