@@ -7,6 +7,7 @@
 
 #include "common.h"
 #include "exports.h"
+#include "pipecorr.h"
 
 namespace pipecorr::cli {
 
@@ -70,6 +71,15 @@ inline void require_nonnegative(const Inputs& in, const std::string& name, const
     if (!(in[name] >= 0.0))
         throw UsageError(name + ": must not be negative (" + what + "), got " + exact(in[name]));
 }
+
+// The library's export table: the entry of an export (std::logic_error when
+// it has none), the description of its arguments (every scalar argument and
+// the members of struct records), and the meaning of a per-element status.
+const PIPECORR_EXPORT& library_entry(const std::string& name);
+ExportSpec spec_from_table(const std::string& name);
+std::string status_text(const PIPECORR_EXPORT& x, int64_t code);
+InputField& input_field(ExportSpec& e, const std::string& name);
+OutputField& output_field(ExportSpec& e, const std::string& name);
 
 std::vector<ExportSpec> twophase_exports();
 std::vector<ExportSpec> threephase_exports();
