@@ -1,4 +1,5 @@
-// Descriptions of the two slug-flow map exports.
+// The two slug-flow map exports: the record fields, sizes and outputs from
+// the library's export table; the tool's defaults, checks and calls here.
 #include "flowmap_inputs.h"
 
 #include <algorithm>
@@ -10,51 +11,16 @@
 namespace pipecorr::cli {
 namespace {
 
-std::vector<InputField> mapin_fields(int mode) {
-    std::vector<InputField> f = {
-        in_real("MAPIN+0", "RHOL", "kg/m3", "liquid density"),
-        in_real("MAPIN+8", "VISL", "Pa.s", "liquid dynamic viscosity"),
-        in_real("MAPIN+16", "RHOG", "kg/m3", "gas density"),
-        in_real("MAPIN+24", "VISG", "Pa.s", "gas dynamic viscosity"),
-        in_real("MAPIN+32", "D", "m", "pipe inside diameter"),
-        in_real("MAPIN+40", "THETA", "rad", "inclination from horizontal, positive upward"),
-        in_real("MAPIN+48", "ROUGH", "m", "absolute wall roughness"),
-        with_default(in_real("MAPIN+56", "C0", "-", "distribution coefficient of the front velocity (IVT = 1)"), 0.0),
-        with_default(in_real("MAPIN+64", "VD", "m/s", "drift velocity of the front velocity (IVT = 1)"), 0.0),
-        with_default(in_real("MAPIN+72", "HLSU", "-", "slug-body liquid holdup (IHLS = 1)"), 0.0),
-        in_real("MAPIN+80", "VSL", "m/s", "liquid superficial velocity of the point"),
-        in_real("MAPIN+88", "VSG", "m/s", "gas superficial velocity of the point"),
-        in_int("MAPIN+96", "ISTL", "index 0..3 of the first liquid grid value: 0.001, 0.01, 0.1, 1 m/s"),
-        in_int("MAPIN+100", "ISTG", "index 0..3 of the first gas grid value: 0.001, 0.01, 0.1, 1 m/s"),
-        in_int("MAPIN+104", "NDECL", "decade values spanned by the liquid axis, first and last included"),
-        in_int("MAPIN+108", "NDECG", "decade values spanned by the gas axis"),
-        in_int("MAPIN+112", "NPDEC", "grid points per decade, both axes"),
-        in_int("MAPIN+116", "IVT", "front velocity: 0 Froude-number rule, 1 C0*VM + VD, 2 film-level model, "
-                                   "other: stratified wave celerity"),
-        in_int("MAPIN+120", "IHLS", "slug-body holdup: 0 correlation, 1 HLSU, other 1.0"),
-        in_int("MAPIN+124", "IFRIC", "friction factor: 0 smooth, 1 rough-pipe formula, other laminar only"),
-        with_default(in_int("MAPIN+128", "MODE", mode == 0 ? "must be 0 (grid)" : "must be 1 (single point)"),
-                     static_cast<double>(mode))};
-    if (mode == 0) {
-        // The grid ignores the point and the point ignores the grid.
-        for (auto& x : f)
-            if (x.name == "VSL" || x.name == "VSG") x = with_default(x, 0.0);
-    } else {
-        for (auto& x : f)
-            if (x.name == "ISTL" || x.name == "ISTG" || x.name == "NDECL" || x.name == "NDECG" || x.name == "NPDEC")
-                x = with_default(x, 0.0);
-    }
-    return f;
-}
-
-std::string map_result(int32_t r) {
-    switch (r) {
-    case PIPECORR_MAP_OK: return "success";
-    case PIPECORR_MAP_SIZE: return "the caller's arrays do not fit";
-    case PIPECORR_MAP_INVALID: return "the input record is invalid";
-    case PIPECORR_MAP_NONFINITE: return "a result is not finite";
-    default: return "?";
-    }
+// The tool's defaults for the record: MODE is the export's own, the grid
+// ignores the point and the point ignores the grid.
+void mapin_defaults(ExportSpec& e, int mode) {
+    InputField& m = input_field(e, "MODE");
+    m.meaning = mode == 0 ? "must be 0 (grid)" : "must be 1 (single point)";
+    m = with_default(m, static_cast<double>(mode));
+    const std::vector<const char*> unread =
+        mode == 0 ? std::vector<const char*>{"VSL", "VSG"}
+                  : std::vector<const char*>{"ISTL", "ISTG", "NDECL", "NDECG", "NPDEC"};
+    for (const char* n : unread) input_field(e, n) = with_default(input_field(e, n), 0.0);
 }
 
 std::string nvalid_name(int32_t n) {
@@ -74,11 +40,12 @@ double int32_grid_count(int32_t ndec, int32_t npdec) {
                                                    std::numeric_limits<int32_t>::max()));
 }
 
-CallStatus map_status(int32_t r) {
+CallStatus map_status(const char* name, int32_t r) {
     CallStatus s;
     s.name = "result";
     s.code = r;
-    s.meaning = map_result(r);
+    s.meaning = status_text(library_entry(name), r);
+    if (s.meaning.empty()) s.meaning = "?";
     s.failed = r != PIPECORR_MAP_OK;
     return s;
 }
@@ -156,25 +123,15 @@ void check_mapin(const MAPIN& m, int mode) {
 }
 
 std::vector<ExportSpec> flowmap_exports() {
-    ExportSpec grid;
-    grid.name = "CALCMAPRESULTS";
-    grid.family = "flow map";
-    grid.title = "slug-flow map on a logarithmic grid of superficial velocities";
+    ExportSpec grid = spec_from_table("CALCMAPRESULTS");
     grid.notes = "NXC and NYC default to the grid size; other values return the size status 10.";
-    grid.inputs = mapin_fields(0);
+    mapin_defaults(grid, 0);
     // Held within 32 bits so that an axis too long for the tool is reported by
     // its NDECL, NDECG or NPDEC rather than by the defaulted NXC or NYC.
-    auto nx_of = [](const Inputs& a) { return int32_grid_count(a.i("NDECL"), a.i("NPDEC")); };
-    auto ny_of = [](const Inputs& a) { return int32_grid_count(a.i("NDECG"), a.i("NPDEC")); };
-    grid.inputs.push_back(with_default(in_int("2", "NXC", "caller's length of VSLGRD"), nx_of, "NX"));
-    grid.inputs.push_back(with_default(in_int("3", "NYC", "caller's length of VSGGRD"), ny_of, "NY"));
-    grid.outputs = {out_int("4", "NX", "liquid grid values"),
-                    out_int("4", "NY", "gas grid values"),
-                    out_int("4", "NVALID", "left as passed in map mode"),
-                    out_int("4", "NCAP", "curve values of the point mode: 100"),
-                    out_array("5", "VSLGRD", "m/s", "liquid superficial velocities of the grid"),
-                    out_array("6", "VSGGRD", "m/s", "gas superficial velocities of the grid"),
-                    out_array("7", "STAB", "Pa/m", "signed stability value per cell, liquid index fastest")};
+    InputField& nx_field = input_field(grid, "NXC");
+    nx_field = with_default(nx_field, [](const Inputs& a) { return int32_grid_count(a.i("NDECL"), a.i("NPDEC")); }, "NX");
+    InputField& ny_field = input_field(grid, "NYC");
+    ny_field = with_default(ny_field, [](const Inputs& a) { return int32_grid_count(a.i("NDECG"), a.i("NPDEC")); }, "NY");
     grid.check = [](const Inputs& a) {
         check_mapin(mapin_of(a), 0);
         for (const char* n : {"NXC", "NYC"})
@@ -196,28 +153,13 @@ std::vector<ExportSpec> flowmap_exports() {
         const int32_t r = CALCMAPRESULTS(&m, &nxc, &nyc, &d, vsl.empty() ? &none : vsl.data(),
                                          vsg.empty() ? &none : vsg.data(), stab.empty() ? &none : stab.data());
         store_dim(f, d, d.NVALID != CallFrame::sentinel_int);
-        return map_status(r);
+        return map_status("CALCMAPRESULTS", r);
     };
 
-    ExportSpec point;
-    point.name = "CALCPOINTRESULTS";
-    point.family = "flow map";
-    point.title = "slug-unit curves at one operating point";
+    ExportSpec point = spec_from_table("CALCPOINTRESULTS");
     point.notes = "NPT defaults to 100; a shorter length at a slug-flow point returns the size status 10.";
-    point.inputs = mapin_fields(1);
-    point.inputs.push_back(with_default(in_int("2", "NPT", "length of each curve array"), 100.0));
-    point.outputs = {out_int("3", "NX", "liquid grid values"),
-                     out_int("3", "NY", "gas grid values"),
-                     out_int("3", "NVALID", "valid curve points, or 0, -1, -2", nvalid_name),
-                     out_int("3", "NCAP", "curve values the caller must accept (0 without slug flow)"),
-                     out_array("4", "HFM", "-", "mean liquid holdup of the film zone"),
-                     out_array("5", "LSLUG", "m", "slug body length"),
-                     out_array("6", "LFILM", "m", "film zone length"),
-                     out_array("7", "VT", "m/s", "translational velocity of the slug front"),
-                     out_array("8", "FSLUG", "1/s", "slug frequency"),
-                     out_array("9", "DPUNIT", "Pa/m", "pressure fall per length averaged over the slug unit"),
-                     out_array("10", "RLSLF", "-", "LSLUG / LFILM"),
-                     out_real("11", "FSCOR", "1/s", "slug frequency from the empirical correlation")};
+    mapin_defaults(point, 1);
+    output_field(point, "NVALID").code_name = nvalid_name;
     point.check = [](const Inputs& a) {
         check_mapin(mapin_of(a), 1);
         if (a.i("NPT") < 0 || a.i("NPT") > kMaxGridCells)
@@ -239,7 +181,7 @@ std::vector<ExportSpec> flowmap_exports() {
         const int32_t r =
             CALCPOINTRESULTS(&m, &npt, &d, p[0], p[1], p[2], p[3], p[4], p[5], p[6], &f.real("FSCOR"));
         store_dim(f, d, true);
-        return map_status(r);
+        return map_status("CALCPOINTRESULTS", r);
     };
     return {grid, point};
 }

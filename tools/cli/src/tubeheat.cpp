@@ -121,12 +121,8 @@ CallStatus run_records(CallFrame& f, const HeatSpec& h,
     CallStatus s;
     s.name = "INCONV";
     s.code = f.ints.at("INCONV");
-    if (s.code == PIPECORR_HT_NO_SOLUTION)
-        s.meaning = "no wall temperature balances the given heat flux (last pass returned)";
-    else if (s.code == PIPECORR_HT_NOT_FINITE)
-        s.meaning = "a result is not finite";
-    else
-        s.meaning = s.code == 0 ? "converged" : "not converged (last pass returned)";
+    s.meaning = status_text(library_entry(h.desc.name), s.code);
+    if (s.meaning.empty()) s.meaning = "?";
     s.failed = s.code == PIPECORR_HT_NOT_FINITE;
     return s;
 }
