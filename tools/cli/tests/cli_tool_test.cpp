@@ -846,6 +846,40 @@ TEST(CliHelp, EverySubcommandHasHelpWithUnits) {
     }
 }
 
+// Every export of the correlation families in the library's table is reachable
+// through eval, and its help names every argument of the scalar export (the
+// members of struct records and the items of the heat records included).
+TEST(CliHelp, EveryTableExportOfTheFamiliesIsReachable) {
+    int32_t count = 0;
+    const PIPECORR_EXPORT* table = pipecorr_exports(&count);
+    const Result list = run({"eval", "--list"});
+    ASSERT_EQ(list.status, 0);
+    int reached = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        const PIPECORR_EXPORT& x = table[k];
+        const std::string family = x.family;
+        if (family != "twophase" && family != "threephase" && family != "flowmap" && family != "tubeheat") continue;
+        SCOPED_TRACE(x.name);
+        EXPECT_NE(list.out.find(std::string("  ") + x.name + " "), std::string::npos);
+        const Result r = run({"eval", x.name, "--help"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (int32_t a = 0; a < x.nscalar; ++a) {
+            const PIPECORR_ARG& arg = x.args[a];
+            if (arg.fields && arg.type != PIPECORR_TYPE_INT32 && arg.type != PIPECORR_TYPE_DOUBLE) {
+                for (int32_t f = 0; f < arg.nfields; ++f)
+                    EXPECT_NE(r.out.find(std::string(" ") + arg.fields[f].name + " "), std::string::npos)
+                        << arg.fields[f].name;
+            } else if (arg.fields) {
+                EXPECT_NE(r.out.find(std::string(arg.name) + "("), std::string::npos) << arg.name;
+            } else {
+                EXPECT_NE(r.out.find(std::string(" ") + arg.name), std::string::npos) << arg.name;
+            }
+        }
+        ++reached;
+    }
+    EXPECT_GE(reached, 15);  // nine two-phase, one three-phase, two map, three heat exports
+}
+
 // ---------------------------------------------------------------- map and slug
 
 TEST(CliMap, CsvEqualsDirectCallOfTheMap) {
