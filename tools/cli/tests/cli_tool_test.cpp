@@ -880,6 +880,47 @@ TEST(CliHelp, EveryTableExportOfTheFamiliesIsReachable) {
     EXPECT_GE(reached, 15);  // nine two-phase, one three-phase, two map, three heat exports
 }
 
+// The heat exports' items are described by the tool item by item (the three
+// exports share their records and read different items); where the table
+// names the item, its record position and unit must be the table's.
+TEST(CliHelp, HeatItemsAgreeWithTheTable) {
+    for (const char* name : {"h1tube", "hbtube", "hctube"}) {
+        SCOPED_TRACE(name);
+        const PIPECORR_EXPORT& x = pipecorr_exports(nullptr)[pipecorr_export_index(name)];
+        const Result r = run({"eval", name, "--help"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::istringstream lines(r.out);
+        std::string line;
+        int checked = 0;
+        while (std::getline(lines, line)) {
+            // "  2 HTGEO(2)  D  m  tube inside diameter  required"
+            std::vector<std::string> cols;
+            for (size_t at = line.find_first_not_of(' '); at != std::string::npos;) {
+                const size_t end = line.find("  ", at);
+                cols.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+                at = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+            }
+            if (cols.size() < 3) continue;
+            const size_t open = cols[0].find('('), space = cols[0].find(' ');
+            if (open == std::string::npos || space == std::string::npos) continue;
+            const std::string record = cols[0].substr(space + 1, open - space - 1);
+            const int index = std::atoi(cols[0].c_str() + open + 1);
+            for (int32_t a = 0; a < x.nscalar; ++a) {
+                if (record != x.args[a].name) continue;
+                EXPECT_EQ(std::atoi(cols[0].c_str()), x.args[a].position) << line;
+                for (int32_t f = 0; f < x.args[a].nfields; ++f) {
+                    const PIPECORR_FIELD& fd = x.args[a].fields[f];
+                    if (cols[1] != fd.name) continue;
+                    EXPECT_EQ(index, fd.offset + 1) << line;
+                    EXPECT_EQ(cols[2], fd.unit) << line;
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 20);
+    }
+}
+
 // ---------------------------------------------------------------- map and slug
 
 TEST(CliMap, CsvEqualsDirectCallOfTheMap) {
