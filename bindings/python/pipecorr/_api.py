@@ -297,6 +297,25 @@ def _point_arrays_class(exp):
     return cls
 
 
+def _map_arrays_class(exp):
+    cls = _HEAT_ARRAYS.get("CALCMAPRESULTS")
+    if cls is None:
+        rows = [("NX", "-", "number of liquid velocities, per element (MAPDIM)"),
+                ("NY", "-", "number of gas velocities, per element (MAPDIM)"),
+                ("VSLGRD", "m/s", "liquid superficial velocities (shape + (NX,))"),
+                ("VSGGRD", "m/s", "gas superficial velocities (shape + (NY,))"),
+                ("STAB", "Pa/m", "signed stability value per cell (shape + (NX, NY)), "
+                                 "NaN for a failed element"),
+                ("status", "-", "the map result per element (STATUS_MEANINGS)")]
+        ns = {"STATUS_MEANINGS": dict(exp.status_codes), "_status_kind": exp.status_kind,
+              "failed": _calls.ArrayResult.failed, "shape": _calls.ArrayResult.shape,
+              "meaning": _calls.ArrayResult.meaning, "to_frame": _calls.ArrayResult.to_frame}
+        cls = _HEAT_ARRAYS["CALCMAPRESULTS"] = _calls.result_class(
+            "MapArrays", "Result of an array call of CALCMAPRESULTS: one map per element, "
+            "all of one grid size.", rows, eq=False, namespace=ns)
+    return cls
+
+
 def _heat_arrays_class(export, exp):
     cls = _HEAT_ARRAYS.get(export)
     if cls is None:
@@ -471,7 +490,9 @@ class Library:
                             outputs={"NX": dim.NX, "NY": dim.NY, "NVALID": dim.NVALID,
                                      "NCAP": dim.NCAP})
 
-    def CALCMAPRESULTS(self, arrays="auto", **kw):
+    def CALCMAPRESULTS(self, arrays="auto", threads=1, errors="status", **kw):
+        if any(_calls.is_array(v) for v in kw.values()):
+            return self._map_arrays(kw, threads, errors)
         np = _arrays_mode(arrays)
         bound = _MAP_GRID_SIG.bind(**kw)
         bound.apply_defaults()
@@ -507,6 +528,82 @@ class Library:
             grid.setflags(write=False)
         return MapResult(NX=nx, NY=ny, VSLGRD=_vector(np, vsl, nx), VSGGRD=_vector(np, vsg, ny),
                          STAB=grid)
+
+    def _map_arrays(self, kw, threads, errors):
+        """CALCMAPRESULTS over arrays of MAPIN fields: one record per element,
+        one batch call. Every element has the same grid, so the axes and the
+        cells of element i lie at i * NX, i * NY and i * NX * NY."""
+        if errors not in ("status", "raise"):
+            raise ValueError("errors must be 'status' or 'raise', not %r" % (errors,))
+        threads = _as_int32("threads", threads)
+        bound = _MAP_GRID_SIG.bind(**kw)
+        bound.apply_defaults()
+        exp = self.table["CALCMAPRESULTS"]
+        kinds = {n: k for n, k, _, _ in MAPIN_FIELDS}
+        vals = {n: _calls.as_array(n, v, T.T_INT32 if kinds[n] == "i" else T.T_DOUBLE)
+                for n, v in bound.arguments.items()}
+        try:
+            shape = np.broadcast_shapes(*(a.shape for a in vals.values()))
+        except ValueError:
+            raise ValueError("CALCMAPRESULTS: the argument shapes do not broadcast: %s" % (
+                ", ".join("%s %s" % (k, a.shape) for k, a in vals.items() if a.ndim))) from None
+        n = int(np.prod(shape, dtype=np.int64))
+        recs = np.zeros(n, dtype=_struct_dtype(MAPIN))
+        for name, a in vals.items():
+            recs[name] = np.broadcast_to(a, shape).ravel()
+        recs["MODE"] = 0
+        # The grid size as the scalar call derives it, in 64 bits; one size
+        # for the whole call (taken from the grid fields alone, so that an
+        # empty call has the size its fields give).
+        ndl, ndg, npd = (a.astype(np.int64) for a in np.broadcast_arrays(
+            vals["NDECL"], vals["NDECG"], vals["NPDEC"]))
+        sizes = set(zip(((ndl - 1) * npd + 1).ravel().tolist(),
+                        ((ndg - 1) * npd + 1).ravel().tolist()))
+        if len(sizes) > 1:
+            varying = [f for f in ("NDECL", "NDECG", "NPDEC")
+                       if vals[f].size and (vals[f] != vals[f].flat[0]).any()]
+            raise ValueError(
+                "CALCMAPRESULTS: every element of an array call needs the same grid size "
+                "(NX = (NDECL - 1) * NPDEC + 1, NY = (NDECG - 1) * NPDEC + 1); %s give %d "
+                "sizes: call once per grid size" % (", ".join(varying), len(sizes)))
+        nx, ny = sizes.pop() if sizes else (0, 0)
+        if not _grid_fits(nx, ny):
+            nx = ny = 0
+        dims = np.zeros(n, dtype=_struct_dtype(MAPDIM))
+        # Element i's axes and cells start at i * width; a width of at least
+        # 1 keeps the elements' items apart when the grid is empty.
+        width = dict(VSLGRD=max(nx, 1), VSGGRD=max(ny, 1), STAB=max(nx * ny, 1))
+        bufs = {k: np.full((n, w), np.nan) for k, w in width.items()}
+        status = np.zeros(n, dtype=np.int32)
+        if n:
+            data = dict(MAPIN=(recs, 1), NXC=(np.array(nx, dtype=np.int32), 0),
+                        NYC=(np.array(ny, dtype=np.int32), 0), MAPDIM=(dims, 1),
+                        STATUS=(status, 1), **{k: (bufs[k], width[k]) for k in bufs})
+            ptrs = (ctypes.c_void_p * len(exp.args))()
+            strides = (ctypes.c_int64 * len(exp.args))()
+            for a in exp.args:
+                x, stride = data[a.name]
+                ptrs[a.index], strides[a.index] = x.ctypes.data, stride
+            bad = ctypes.c_int32(-1)
+            rc = self._batch(exp.index, n, threads, ptrs, strides, ctypes.byref(bad))
+            if rc != T.BATCH_OK:
+                raise ValueError("CALCMAPRESULTS: %s" % self._batch_message(rc))
+        vsl, vsg = bufs["VSLGRD"][:, :nx], bufs["VSGGRD"][:, :ny]
+        stab = bufs["STAB"][:, :nx * ny].reshape(n, ny, nx)  # liquid index fastest
+        # A failed element reads NaN throughout, as the scalar call returns
+        # nothing for it (code 30 leaves what was computed; it is not a map).
+        bad = status != 0
+        vsl[bad], vsg[bad], stab[bad] = np.nan, np.nan, np.nan
+        if errors == "raise" and bad.any():
+            k = int(np.flatnonzero(bad)[0])
+            raise PipecorrError("CALCMAPRESULTS", int(status[k]),
+                                MAP_RESULTS.get(int(status[k]), "unknown result"),
+                                index=tuple(int(i) for i in np.unravel_index(k, shape)))
+        cls = _map_arrays_class(exp)
+        return cls(NX=dims["NX"].reshape(shape), NY=dims["NY"].reshape(shape),
+                   VSLGRD=vsl.reshape(shape + (nx,)), VSGGRD=vsg.reshape(shape + (ny,)),
+                   STAB=stab.swapaxes(1, 2).reshape(shape + (nx, ny)),
+                   status=status.reshape(shape))
 
     def CALCPOINTRESULTS(self, arrays="auto", threads=1, errors="status", **kw):
         if any(_calls.is_array(v) for v in kw.values()):
@@ -708,10 +805,9 @@ for _name, _what, _res, _sig in (
     _point = _name == "CALCPOINTRESULTS"
     _m.__signature__ = inspect.Signature(
         [inspect.Parameter("self", inspect.Parameter.POSITIONAL_ONLY),
-         inspect.Parameter("arrays", inspect.Parameter.KEYWORD_ONLY, default="auto")]
-        + ([inspect.Parameter("threads", inspect.Parameter.KEYWORD_ONLY, default=1),
-            inspect.Parameter("errors", inspect.Parameter.KEYWORD_ONLY, default="status")]
-           if _point else [])
+         inspect.Parameter("arrays", inspect.Parameter.KEYWORD_ONLY, default="auto"),
+         inspect.Parameter("threads", inspect.Parameter.KEYWORD_ONLY, default=1),
+         inspect.Parameter("errors", inspect.Parameter.KEYWORD_ONLY, default="status")]
         + list(_sig.parameters.values()))
     _m.__doc__ = ("%s: %s.\n\nKeyword arguments (the fields of MAPIN; MODE is set by the "
                   "binding):\n%s\n    arrays  'numpy' arrays (the default, 'auto') or 'list'"
@@ -725,6 +821,15 @@ for _name, _what, _res, _sig in (
             "PointArrays, has the curves as\narrays of shape + (100,), NaN beyond each "
             "point's NVALID, and the map result per\nelement in status (errors='raise' "
             "raises for the first non-zero one).")
+    else:
+        _m.__doc__ += (
+            "\n\nArrays: any field may be a numpy array or a sequence; the fields broadcast "
+            "by numpy's\nrules and every map is evaluated in one batch call (threads=: 1 the "
+            "calling thread,\n0 every hardware thread). Every element must have the same grid "
+            "size (NDECL,\nNDECG, NPDEC; ValueError otherwise). The result, MapArrays, has "
+            "VSLGRD and VSGGRD\nof shape + (NX,) and shape + (NY,), STAB of shape + (NX, NY), "
+            "NaN for a failed\nelement, and the map result per element in status "
+            "(errors='raise' raises for the\nfirst non-zero one).")
 
 _HEAT_DOC = (
     "%s: %s.\n\nRecords, each a sequence (positions 1, 2, ... in order) or a mapping from "

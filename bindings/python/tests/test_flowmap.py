@@ -126,3 +126,64 @@ def test_matplotlib_is_imported_only_to_plot(lib):
     p = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=120)
     assert p.returncode == 0, p.stderr
     assert p.stdout.split() == ["False", "False", "False"]
+
+
+def _same_bits(a, b):
+    np = pytest.importorskip("numpy")
+    a, b = np.asarray(a, dtype=float), np.asarray(b, dtype=float)
+    return a.shape == b.shape and a.tobytes() == b.tobytes()
+
+
+@pytest.mark.parametrize("fields, shape, nx, ny", [
+    # One field over an array, the rest broadcast; RHOL = 0 is outside the
+    # property range, so that element alone is code 20.
+    (dict(RHOL=[1000.0, 0.0, 800.0]), (3,), 10, 10),
+    # Two fields on crossed axes: diameter down, inclination (degrees) across.
+    (dict(D=[[0.05], [0.1]], THETA=[-2.0, 0.0, 5.0]), (2, 3), 10, 10),
+    # 320 liquid values from 0.001 m/s, one per decade: 0.001 * 10^309
+    # overflows, code 30 (the library writes the cells; the element is NaN).
+    (dict(ISTL=0, NDECL=320, NDECG=1, NPDEC=1, D=[0.05, 0.1]), (2,), 320, 1),
+])
+def test_maps_over_arrays_equal_single_maps(lib, need, fields, shape, nx, ny):
+    need("CALCMAPRESULTS")
+    np = pytest.importorskip("numpy")
+    args = dict(GRID, **fields)
+    r = lib.CALCMAPRESULTS(threads=0, **args)
+    assert r.shape == shape and r.STAB.shape == shape + (nx, ny)
+    assert r.VSLGRD.shape == shape + (nx,) and r.VSGGRD.shape == shape + (ny,)
+    assert _same_bits(lib.CALCMAPRESULTS(threads=1, **args).STAB, r.STAB)
+    arrays = {k: np.broadcast_to(np.asarray(v), shape) for k, v in fields.items()}
+    first_failure = None
+    for idx in np.ndindex(*shape):
+        one = dict(GRID, **{k: a[idx].item() for k, a in arrays.items()})
+        try:
+            s = lib.CALCMAPRESULTS(**one)
+        except pipecorr.PipecorrError as exc:
+            first_failure = first_failure or (exc.code, idx)
+            assert r.status[idx] == exc.code and r.failed[idx]
+            assert r.meaning(exc.code)[0] != ""  # a code of the library's table
+            for f in ("VSLGRD", "VSGGRD", "STAB"):
+                assert np.isnan(getattr(r, f)[idx]).all(), (f, idx)
+            continue
+        assert r.status[idx] == 0 and (r.NX[idx], r.NY[idx]) == (s.NX, s.NY)
+        for f in ("VSLGRD", "VSGGRD", "STAB"):
+            assert _same_bits(getattr(r, f)[idx], getattr(s, f)), (f, idx)
+    if first_failure:
+        with pytest.raises(pipecorr.PipecorrError) as info:
+            lib.CALCMAPRESULTS(errors="raise", **args)
+        assert (info.value.code, info.value.index) == first_failure
+
+
+def test_map_arrays_need_one_grid_size(lib, need):
+    need("CALCMAPRESULTS")
+    np = pytest.importorskip("numpy")
+    for field, values in (("NPDEC", [3, 2]), ("NDECL", [4, 3]), ("NDECG", [[4], [2]])):
+        with pytest.raises(ValueError, match="same grid size.*" + field):
+            lib.CALCMAPRESULTS(**dict(GRID, **{field: values}))
+    # Different fields, one size: (4 - 1) * 2 + 1 = (3 - 1) * 3 + 1 = 7 on both
+    # axes; each element keeps its own spacing, 0.01 * 10^(j / NPDEC) m/s.
+    r = lib.CALCMAPRESULTS(**dict(GRID, NDECL=[4, 3], NDECG=[4, 3], NPDEC=[2, 3]))
+    assert r.status.tolist() == [0, 0] and r.STAB.shape == (2, 7, 7)
+    assert r.VSLGRD[0, 6] == pytest.approx(10.0) and r.VSGGRD[1, 6] == pytest.approx(1.0)
+    empty = lib.CALCMAPRESULTS(**dict(GRID, D=np.zeros(0)))
+    assert empty.STAB.shape == (0, 10, 10) and empty.status.shape == (0,)
