@@ -529,29 +529,37 @@ class Library:
         return MapResult(NX=nx, NY=ny, VSLGRD=_vector(np, vsl, nx), VSGGRD=_vector(np, vsg, ny),
                          STAB=grid)
 
-    def _map_arrays(self, kw, threads, errors):
-        """CALCMAPRESULTS over arrays of MAPIN fields: one record per element,
-        one batch call. Every element has the same grid, so the axes and the
-        cells of element i lie at i * NX, i * NY and i * NX * NY."""
+    def _mapin_records(self, export, sig, mode, kw, threads, errors):
+        """The MAPIN fields of an array call broadcast into one record per
+        element (MODE set): threads, the export's table entry, the field
+        arrays, the broadcast shape, the element count and the records."""
         if errors not in ("status", "raise"):
             raise ValueError("errors must be 'status' or 'raise', not %r" % (errors,))
         threads = _as_int32("threads", threads)
-        bound = _MAP_GRID_SIG.bind(**kw)
+        bound = sig.bind(**kw)
         bound.apply_defaults()
-        exp = self.table["CALCMAPRESULTS"]
+        exp = self.table[export]
         kinds = {n: k for n, k, _, _ in MAPIN_FIELDS}
         vals = {n: _calls.as_array(n, v, T.T_INT32 if kinds[n] == "i" else T.T_DOUBLE)
                 for n, v in bound.arguments.items()}
         try:
             shape = np.broadcast_shapes(*(a.shape for a in vals.values()))
         except ValueError:
-            raise ValueError("CALCMAPRESULTS: the argument shapes do not broadcast: %s" % (
-                ", ".join("%s %s" % (k, a.shape) for k, a in vals.items() if a.ndim))) from None
+            raise ValueError("%s: the argument shapes do not broadcast: %s" % (export, ", ".join(
+                "%s %s" % (k, a.shape) for k, a in vals.items() if a.ndim))) from None
         n = int(np.prod(shape, dtype=np.int64))
         recs = np.zeros(n, dtype=_struct_dtype(MAPIN))
         for name, a in vals.items():
             recs[name] = np.broadcast_to(a, shape).ravel()
-        recs["MODE"] = 0
+        recs["MODE"] = mode
+        return threads, exp, vals, shape, n, recs
+
+    def _map_arrays(self, kw, threads, errors):
+        """CALCMAPRESULTS over arrays of MAPIN fields: one record per element,
+        one batch call. Every element has the same grid, so the axes and the
+        cells of element i lie at i * NX, i * NY and i * NX * NY."""
+        threads, exp, vals, shape, n, recs = self._mapin_records(
+            "CALCMAPRESULTS", _MAP_GRID_SIG, 0, kw, threads, errors)
         # The grid size as the scalar call derives it, in 64 bits; one size
         # for the whole call (taken from the grid fields alone, so that an
         # empty call has the size its fields give).
@@ -636,25 +644,8 @@ class Library:
         """CALCPOINTRESULTS over arrays of MAPIN fields: one record per
         element, one batch call; curves of 100 values per element, NaN beyond
         the valid points."""
-        if errors not in ("status", "raise"):
-            raise ValueError("errors must be 'status' or 'raise', not %r" % (errors,))
-        threads = _as_int32("threads", threads)
-        bound = _MAP_POINT_SIG.bind(**kw)
-        bound.apply_defaults()
-        exp = self.table["CALCPOINTRESULTS"]
-        kinds = {n: k for n, k, _, _ in MAPIN_FIELDS}
-        vals = {n: _calls.as_array(n, v, T.T_INT32 if kinds[n] == "i" else T.T_DOUBLE)
-                for n, v in bound.arguments.items()}
-        try:
-            shape = np.broadcast_shapes(*(a.shape for a in vals.values()))
-        except ValueError:
-            raise ValueError("CALCPOINTRESULTS: the argument shapes do not broadcast: %s" % (
-                ", ".join("%s %s" % (k, a.shape) for k, a in vals.items() if a.ndim))) from None
-        n = int(np.prod(shape, dtype=np.int64))
-        recs = np.zeros(n, dtype=_struct_dtype(MAPIN))
-        for name, a in vals.items():
-            recs[name] = np.broadcast_to(a, shape).ravel()
-        recs["MODE"] = 1
+        threads, exp, vals, shape, n, recs = self._mapin_records(
+            "CALCPOINTRESULTS", _MAP_POINT_SIG, 1, kw, threads, errors)
         npt = np.array(exp.arg("NPT").default or 100, dtype=np.int32)
         dims = np.zeros(n, dtype=_struct_dtype(MAPDIM))
         curves = {c[0]: np.full((n, int(npt)), np.nan) for c in _CURVES}
